@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "platform/files.h"
+#include "platform/gbk.h"
+#include "platform/vb.h"
+
+using namespace platform;
+
+TEST(Val, LeadingNumber) {
+    struct Case { const char* in; double out; };
+    for (auto c : std::vector<Case>{{"", 0}, {"abc", 0}, {"  12ab", 12}, {"1 2", 12}, {"-3.5x", -3.5},
+                                     {".5", .5}, {"1e2", 100}, {"1D2", 100}, {"1e", 1}, {"&H1F", 31},
+                                     {"&O17", 15}, {"\t\n7", 7}, {"058", 58}, {"+4", 4}}) {
+        EXPECT_DOUBLE_EQ(Val(c.in), c.out) << c.in;
+    }
+}
+
+TEST(NumberText, PlainDigitsFifteenSignificant) {
+    struct Case { double in; const char* out; };
+    for (auto c : std::vector<Case>{{0, "0"}, {1, "1"}, {-1, "-1"}, {0.555, ".555"}, {-0.5, "-.5"},
+                                     {2.00001, "2.00001"}, {1.0 / 3, ".333333333333333"}, {2.5, "2.5"},
+                                     {1e20, "100000000000000000000"}, {1e-7, ".0000001"}, {1001, "1001"},
+                                     {4.6, "4.6"}, {12.1, "12.1"}}) {
+        EXPECT_EQ(NumberText(c.in), c.out) << c.in;
+    }
+    EXPECT_EQ(Str(1001), " 1001");
+    EXPECT_EQ(Str(-2), "-2");
+    EXPECT_EQ(PrintedNumber(1), " 1 ");
+}
+
+TEST(RoundHalfEven, HalvesGoToEven) {
+    EXPECT_EQ(RoundHalfEvenInt(2.5), 2);
+    EXPECT_EQ(RoundHalfEvenInt(3.5), 4);
+    EXPECT_EQ(RoundHalfEvenInt(-2.5), -2);
+    EXPECT_EQ(RoundHalfEvenInt(2.51), 3);
+    EXPECT_EQ(RoundHalfEvenInt(100.0 / 3), 33);
+    EXPECT_EQ(RoundHalfEvenInt(37.5), 38);
+    EXPECT_EQ(RoundHalfEvenInt(12.5), 12);
+}
+
+TEST(Gbk, MarkerBytes) {
+    std::string g = toGbk("9.0开始从这里开始");
+    const unsigned char want[] = {0x39, 0x2E, 0x30, 0xBF, 0xAA, 0xCA, 0xBC, 0xB4, 0xD3,
+                                  0xD5, 0xE2, 0xC0, 0xEF, 0xBF, 0xAA, 0xCA, 0xBC};
+    ASSERT_EQ(g.size(), sizeof want);
+    for (size_t i = 0; i < g.size(); ++i) EXPECT_EQ(static_cast<unsigned char>(g[i]), want[i]) << i;
+    EXPECT_EQ(fromGbk(g), "9.0开始从这里开始");
+}
+
+TEST(Files, AtomicWriteReplacesAndPlainNames) {
+    auto dir = std::filesystem::temp_directory_path() / ("ferno_files_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(writeFileAtomic(dir / "a.txt", "one"));
+    ASSERT_TRUE(writeFileAtomic(dir / "a.txt", "two"));
+    EXPECT_EQ(readFileOrEmpty(dir / "a.txt"), "two");
+    EXPECT_FALSE(writeFileAtomic(dir / "missing" / "a.txt", "x"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
+    std::filesystem::remove_all(dir);
+    EXPECT_TRUE(isPlainName("SET3DV90"));
+    for (const char* bad : {"", ".", "..", "a/b", "a\\b", "C:x"}) EXPECT_FALSE(isPlainName(bad)) << bad;
+    EXPECT_TRUE(isWebAddress("https://x.invalid/a"));
+    EXPECT_FALSE(isWebAddress("file:///etc/passwd"));
+    EXPECT_FALSE(isWebAddress("http://"));
+}
