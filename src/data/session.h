@@ -29,6 +29,7 @@ struct Hooks {
     std::function<void()> backtestHistoryRow;       // BacktestHistoryRow
     std::function<void(int)> runPredictionCommand;  // RunPredictionCommand (index)
     std::function<void(int)> importCandidates;      // ImportCandidates (index)
+    std::function<void()> filterTabChanged;         // FilterTabChanged
 };
 
 struct Session {

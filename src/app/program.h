@@ -1,0 +1,23 @@
+// The running program: the host it talks through, the installation's session and the main
+// window Form1 with every control of every page. Subsystems bind their handlers to it.
+#pragma once
+
+#include <filesystem>
+
+#include "data/session.h"
+#include "forms/form.h"
+#include "forms/host.h"
+
+namespace app {
+
+struct Program {
+    Program(forms::Host& host, std::filesystem::path programFolder);
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    forms::Host& host;
+    data::Session session;
+    forms::Form form1{"Form1"};
+};
+
+}  // namespace app
