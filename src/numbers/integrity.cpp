@@ -1,0 +1,1 @@
+#include "numbers/integrity.h"
