@@ -18,6 +18,7 @@ void assembleProgram(app::Program& prog, qtview::QtHost& host) {
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     qtview::prepareApplication();
+    QApplication::setQuitOnLastWindowClosed(false);  // the main form's unloading ends the program
     qtview::QtHost host(QString::fromUtf8(qtview::kAppTitle));
     app::Program prog(host, QCoreApplication::applicationDirPath().toStdString());
     assembleProgram(prog, host);

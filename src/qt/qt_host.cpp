@@ -27,6 +27,7 @@ QtHost::QtHost(QString title) : title_(title.isEmpty() ? QGuiApplication::applic
 
 QtHost::~QtHost() {
     for (auto& [form, view] : views_) delete view.data();
+    for (auto& view : orphans_) delete view.data();
 }
 
 // ---- message box and input box ------------------------------------------------------------------
@@ -181,6 +182,7 @@ FormView& QtHost::viewOf(forms::Form& f) {
     connect(v, &FormView::formGone, this, [this, v, key = &f] {
         views_.erase(key);
         if (mainForm_ == key) mainForm_ = nullptr;
+        orphans_.emplace_back(v);
         v->deleteLater();
     });
     connect(v, &FormView::hiddenByModel, this, [this, key = &f, v] {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include <QImage>
 #include <QObject>
@@ -22,6 +23,7 @@ public:
     explicit QtHost(QString title = {});
     ~QtHost() override;
 
+    using forms::Host::message;
     forms::Answer message(const forms::MessageRequest& m) override;
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                         const std::string& initial) override;
@@ -53,6 +55,7 @@ signals:
 private:
     QString title_;
     std::map<const forms::Form*, QPointer<FormView>> views_;
+    std::vector<QPointer<FormView>> orphans_;  // views whose form is gone, deleted later
     const forms::Form* mainForm_ = nullptr;
     bool quitting_ = false;
     int exitCode_ = 0;
