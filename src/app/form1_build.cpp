@@ -47,7 +47,7 @@ struct PageDef {
 };
 // Tab k of PageTabs holds page kPages[k]; the tools page is a tab strip, the web page a web view.
 constexpr PageDef kPages[kPageCount] = {
-    {"jcFrames2", "更新开奖号数据"}, {"jcFrames1", "历史成绩查看"},   {"jcFrames7", "智能生成大底"},
+    {"jcFrames2", ""}, {"jcFrames1", "历史成绩查看"},   {"jcFrames7", "智能生成大底"},
     {"jcFrames8", "自动过滤今期号码"}, {"jcFrames11", "专家胆码杀号推荐"}, {"jcFrames13", "一键出号"},
     {"jcFrames12", " 断组过滤"},      {"jcFrames20", "过滤验证        "}, {"FWFWF2SD45WE", "新手帮助"},
     {"SDFSADFWES524WEG", ""},          {"jcFrames19", "升级软件"},       {"jcFrames21", "联系我们"},
