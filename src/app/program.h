@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "app/resize.h"
+#include "app/splash.h"
 #include "data/session.h"
 #include "forms/form.h"
 #include "forms/host.h"
@@ -18,6 +20,12 @@ struct Program {
     forms::Host& host;
     data::Session session;
     forms::Form form1{"Form1"};
+
+    // Start-up, resizing, splash window and shutdown (startup.h, resize.h, splash.h).
+    forms::Form fpicture56{"fpicture56"};
+    SplashState splash;
+    ResizeState resize;
+    int webLoadsPending = 0;  // loads of the web view webr1 under way
 };
 
 }  // namespace app
