@@ -131,7 +131,10 @@ TEST(ExportGridToExcel, WritesHeaderAndShownRowsAsText) {
     EXPECT_EQ(wb.texts(1), (std::vector<std::string>{"期号", "开奖号", "=A1", ""}));
     EXPECT_EQ(wb.texts(2), (std::vector<std::string>{"2024001", "007", "=1+1", "<a&b>"}));
     EXPECT_EQ(wb.texts(3), (std::vector<std::string>{"2024003", "010", "", " 1.50"}));
-    for (const auto& c : wb.rows.at(1)) EXPECT_TRUE(c.filled) << c.text;
+    for (const auto& c : wb.rows.at(1)) {
+        EXPECT_TRUE(c.filled) << c.text;
+        EXPECT_FALSE(c.textFormat) << "the header is written plain: " << c.text;
+    }
     for (int r : {2, 3}) {
         for (const auto& c : wb.rows.at(r)) {
             EXPECT_FALSE(c.filled) << c.text;
