@@ -84,29 +84,32 @@ const std::vector<ShippedGame>& ShippedGames() {
 
 SettingsTable ShippedSettings(int lotteryKind) {
     const GameSettings& g = gameSettings(lotteryKind);
+    const std::pair<int, std::string> entries[] = {
+        {kYearDigits, g.year},
+        {kIssueDigits, g.issue},
+        {kNumberDigits, "3"},
+        {kHistoryFileName, g.historyFile},
+        {kBackupFolderName, "数据备份"},
+        // No download server exists: the addresses use a reserved name that fails at once.
+        {kServerBaseUrl1, "http://update1.ferno.invalid/"},
+        {kServerBaseUrl2, "http://update2.ferno.invalid/"},
+        {kServerBaseUrl3, "http://bbs.ferno.invalid/"},
+        {kDamagedDataMessage, "数据文件已损坏,是否进行自动恢复"},
+        {kContainerFileName, g.container},
+        {kIndexFileName, g.index},
+        {kServerDataPath, "ALLDATA999/"},
+        {kRecordLength, g.recordLength},
+        {kVerificationFileName, g.verificationFile},
+        {kNewestVersion, "9.0"},
+        {kTitleChoice, "0"},
+        {kTutorialUrl, "http://www.ferno.invalid/download/jiaocheng.htm"},
+        {kNewSoftwareNotice, "新软件=三码组选9.0"},
+        {kForumPageSwitch, kForumPageSwitchText},
+        {kDrawPageKey, numbers::integrity::kDrawPagePathKey},
+        {kMarkerKey, numbers::integrity::kVersionLabelKey},
+    };
     SettingsTable t;
-    t[kYearDigits] = g.year;
-    t[kIssueDigits] = g.issue;
-    t[kNumberDigits] = "3";
-    t[kHistoryFileName] = g.historyFile;
-    t[kBackupFolderName] = "数据备份";
-    // No download server exists: the addresses use a reserved name that fails at once.
-    t[kServerBaseUrl1] = "http://update1.ferno.invalid/";
-    t[kServerBaseUrl2] = "http://update2.ferno.invalid/";
-    t[kServerBaseUrl3] = "http://bbs.ferno.invalid/";
-    t[kDamagedDataMessage] = "数据文件已损坏,是否进行自动恢复";
-    t[kContainerFileName] = g.container;
-    t[kIndexFileName] = g.index;
-    t[kServerDataPath] = "ALLDATA999/";
-    t[kRecordLength] = g.recordLength;
-    t[kVerificationFileName] = g.verificationFile;
-    t[kNewestVersion] = "9.0";
-    t[kTitleChoice] = "0";
-    t[kTutorialUrl] = "http://www.ferno.invalid/download/jiaocheng.htm";
-    t[kNewSoftwareNotice] = "新软件=三码组选9.0";
-    t[kForumPageSwitch] = kForumPageSwitchText;
-    t[kDrawPageKey] = numbers::integrity::kDrawPagePathKey;
-    t[kMarkerKey] = numbers::integrity::kVersionLabelKey;
+    for (const auto& [entry, value] : entries) t[entry] = value;
     t[kDrawPagePath] = numbers::BlowfishText(g.drawPagePath, DrawPageKey(t), true);
     return t;
 }
