@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/colour_ranges.h"
 #include "data/session.h"
 #include "forms/form.h"
 #include "forms/host.h"
@@ -18,6 +19,12 @@ struct Program {
     forms::Host& host;
     data::Session session;
     forms::Form form1{"Form1"};
+
+    // Dialogs of the main window's periphery, built on first use, and the colour ranges.
+    forms::Form cufa{"CUFA"};
+    forms::Form boxf{"BOXF"};
+    forms::Form setDisplayOption{"set_display_option"};
+    ColourRangeTable colourRanges;
 };
 
 }  // namespace app
