@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "app/colour_ranges.h"
 #include "data/session.h"
@@ -25,6 +26,8 @@ struct Program {
     forms::Form boxf{"BOXF"};
     forms::Form setDisplayOption{"set_display_option"};
     ColourRangeTable colourRanges;
+    // The news part of NEW.TXT (GBK bytes) as the history page last read it.
+    std::string resultCacheNews;
 };
 
 }  // namespace app

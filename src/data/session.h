@@ -30,6 +30,8 @@ struct Hooks {
     std::function<void(int)> runPredictionCommand;  // RunPredictionCommand (index)
     std::function<void(int)> importCandidates;      // ImportCandidates (index)
     std::function<void()> filterTabChanged;         // FilterTabChanged
+    std::function<void()> reloadHistoryList;        // ReloadHistoryList
+    std::function<void()> rebuildHistoryGrid;       // RebuildHistoryGrid
 };
 
 struct Session {
