@@ -6,6 +6,8 @@
 #include <string>
 
 #include "app/colour_ranges.h"
+#include "app/resize.h"
+#include "app/splash.h"
 #include "data/session.h"
 #include "forms/form.h"
 #include "forms/host.h"
@@ -28,6 +30,11 @@ struct Program {
     ColourRangeTable colourRanges;
     // The news part of NEW.TXT (GBK bytes) as the history page last read it.
     std::string resultCacheNews;
+    // Start-up, resizing, splash window and shutdown (startup.h, resize.h, splash.h).
+    forms::Form fpicture56{"fpicture56"};
+    SplashState splash;
+    ResizeState resize;
+    int webLoadsPending = 0;  // loads of the web view webr1 under way
 };
 
 }  // namespace app

@@ -7,6 +7,10 @@
 #include <functional>
 #include <string>
 
+namespace forms {
+class WebView;
+}
+
 namespace data {
 
 namespace fs = std::filesystem;
@@ -32,6 +36,10 @@ struct Hooks {
     std::function<void()> filterTabChanged;         // FilterTabChanged
     std::function<void()> reloadHistoryList;        // ReloadHistoryList
     std::function<void()> rebuildHistoryGrid;       // RebuildHistoryGrid
+    std::function<void()> popUndoStep;              // PopUndoStep
+    std::function<void()> disableProxy;             // DisableProxy
+    // Fetches a web address and puts its HTML into the view; returns when it is done or timed out.
+    std::function<void(forms::WebView&, const std::string&)> loadWebPage;
 };
 
 struct Session {
