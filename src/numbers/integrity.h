@@ -63,9 +63,21 @@ inline constexpr std::array<std::uint8_t, 6> kScrambleChainSSL = {0xB3, 0x4C, 0x
 inline constexpr std::array<std::uint8_t, 6> kScrambleChainSSC = {0x29, 0xF6, 0x83, 0x5D, 0xB0, 0x54};
 
 // ---- text unscrambler -----------------------------------------------------------------------
+// UnscrambleText XORs the low byte of each character's GBK code with the constant of its mode.
+// The constants are below 0x20, so ASCII stays ASCII; a Chinese character stays a character only
+// for some constants, so each was chosen with the texts stored under it and tested on them.
+inline constexpr std::uint8_t kUnscrambleMode1 = 0x05;
+inline constexpr std::uint8_t kUnscrambleMode6 = 0x0B;
+inline constexpr std::uint8_t kUnscrambleMode7 = 0x1D;
+// Stored scrambled under mode 1: the program's name "三码组选软件", the title of the
+// verification viewer's boxes.
+inline constexpr char kScrambledProgramTitle[] = "萨骂嘴绚辱见";
 
 
 // ---- cipher keys (defaults of the installation's settings) ------------------------------------
+// Blowfish keys: the version label in the marker file's name, and the stored draw-page path.
+inline constexpr char kVersionLabelKey[] = "KORUMT2716BQ";
+inline constexpr char kDrawPagePathKey[] = "B7D1E0A9";
 
 
 }  // namespace numbers::integrity
