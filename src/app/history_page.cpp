@@ -6,6 +6,7 @@
 #include "app/program.h"
 #include "forms/form.h"
 #include "forms/host.h"
+#include "numbers/digits.h"
 #include "platform/files.h"
 #include "platform/gbk.h"
 #include "platform/vb.h"
@@ -66,10 +67,7 @@ int historyRecordLength(int lotteryKind) {
 int historyIssueLength(int lotteryKind) { return historyRecordLength(lotteryKind) - 3; }
 
 const std::string& drawType(std::string_view n) {
-    auto at = [&](std::size_t i) { return i < n.size() ? n[i] : '\0'; };
-    // Pairwise different first three characters, a missing one counting as empty.
-    bool group6 = at(0) != at(1) && at(0) != at(2) && at(1) != at(2);
-    if (group6) return kGroup6;
+    if (numbers::IsGroup6(std::string(n))) return kGroup6;
     if (n.size() >= 3 && n[0] == n[1] && n[1] == n[2]) return kTriple;
     return kGroup3;
 }

@@ -60,6 +60,13 @@ struct ProgramFixture : ::testing::Test {
         ensure<forms::CommandButton>(f, "Command19");
         ensure<forms::ListBox>(f, "MEUPDATALIST1").setSorted(true);
         ensure<forms::Label>(f, "Label1", 50);
+        ensure<forms::PictureBox>(f, "Picture1");
+        ensure<forms::Frame>(f, "jcFrames5");
+        ensure<forms::Label>(f, "Label22", 3);
+        ensure<forms::Label>(f, "Label22", 4);
+        ensure<forms::TextBox>(f, "Text1");
+        ensure<forms::TextBox>(f, "Text2");
+        ensure<forms::CommandButton>(f, "Command6");
         auto& times = ensure<forms::ListBox>(f, "L45is57t1");
         if (times.listCount() == 0) {
             std::vector<std::string> t;

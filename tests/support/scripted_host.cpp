@@ -86,7 +86,7 @@ void ScriptedHost::hideForm(forms::Form&) {}
 
 bool ScriptedHost::savePicture(const forms::PictureBox&, int, int, const std::string& path) {
     savedPictures.push_back(path);
-    return true;
+    return savePictureResult;
 }
 
 }  // namespace testing_support
