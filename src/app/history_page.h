@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace app {
 
@@ -38,12 +38,20 @@ public:
     ResultCacheLookup(std::string text, int keyLength);
     // Nothing when the key does not occur; else whether the character behind it is "A".
     std::optional<bool> find(std::string_view key) const;
-    std::size_t size() const { return byValue_.size(); }
+    std::size_t size() const { return count_; }
 
 private:
+    // Open addressing over the keys' values: a slot holds value + 1 (0 = empty) and the flag in
+    // its top bit. Keys of up to 18 digits fit.
+    static constexpr std::uint64_t kHitBit = std::uint64_t(1) << 63;
+    void insertFirst(std::uint64_t value, bool hit);
+    std::size_t slotOf(std::uint64_t value) const;
+    void grow();
+
     std::string text_;
     int keyLength_;
-    std::unordered_map<std::uint64_t, bool> byValue_;
+    std::vector<std::uint64_t> slots_;
+    std::size_t count_ = 0;
 };
 
 // The whole cache text of a rebuild: NEW.TXT behind its first marker (at most 99999 characters)
