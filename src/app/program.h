@@ -3,7 +3,9 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
+#include "app/colour_ranges.h"
 #include "app/resize.h"
 #include "app/splash.h"
 #include "data/session.h"
@@ -21,6 +23,13 @@ struct Program {
     data::Session session;
     forms::Form form1{"Form1"};
 
+    // Dialogs of the main window's periphery, built on first use, and the colour ranges.
+    forms::Form cufa{"CUFA"};
+    forms::Form boxf{"BOXF"};
+    forms::Form setDisplayOption{"set_display_option"};
+    ColourRangeTable colourRanges;
+    // The news part of NEW.TXT (GBK bytes) as the history page last read it.
+    std::string resultCacheNews;
     // Start-up, resizing, splash window and shutdown (startup.h, resize.h, splash.h).
     forms::Form fpicture56{"fpicture56"};
     SplashState splash;
