@@ -1,9 +1,12 @@
 #include "app/history_page.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
 #include "app/program.h"
+#include "data/draw_entry.h"
+#include "data/history_file.h"
 #include "forms/form.h"
 #include "forms/host.h"
 #include "numbers/digits.h"
@@ -178,7 +181,24 @@ CacheFiles splitCacheFiles(const std::string& newTxt, const std::string& da1Txt,
 }
 
 void ReloadHistoryList(Program& prog) {
-    (void)prog;  // filled in with the history file reader
+    data::Session& s = prog.session;
+    if (!s.historyReloadPending) return;
+    forms::ListBox& list = data::HistoryList(prog.form1);
+    list.clear();
+    std::optional<fs::path> path = data::HistoryFilePath(s);
+    s.historyText = path ? data::ReadHistoryText(s.lotteryKind, *path) : std::string();
+    // Reading the file opens it for byte access, which leaves an empty file where none was.
+    if (path && !platform::fileExists(*path)) platform::writeFileAtomic(*path, "");
+
+    // The records go into the sorted list in one step, not one insertion at a time.
+    std::vector<std::string> records = data::SplitRecords(s.historyText, data::RecordLength(s));
+    prog.host.yield();
+    std::stable_sort(records.begin(), records.end());
+    const auto n = static_cast<long long>(records.size());
+    list.setItems(std::move(records));
+    data::HistoryCountLabel(prog.form1).setCaption(data::HistoryCountText(n));
+    s.historyReloadPending = false;
+    s.historyLoaded = true;
 }
 
 void RebuildHistoryGrid(Program& prog) {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "history_fixture.h"
+#include "data/history_file.h"
 #include "platform/files.h"
 #include "platform/gbk.h"
 
@@ -192,6 +193,35 @@ TEST_F(HistoryPage, RowsPerGame) {
     calls.clear();
     rebuild("2007001123" "2007002124" "2007003125" "200700");
     EXPECT_EQ(calls, (std::vector<int>{4}));
+}
+
+TEST_F(HistoryPage, ReloadFillsTheListFromTheHistoryFileOnlyWhenStale) {
+    auto& s = prog.session;
+    s.settings[6] = "data3dV70";
+    s.settings[17] = "10";
+    platform::writeFileAtomic(dataFile("data3dV70"), data::ScrambleBytes(data::kD3, "2007051333" "2007050951" "20070521\r\n"));
+    auto& list = prog.form1.get<forms::ListBox>("MEUPDATALIST1");
+    list.setItems({"old"});
+
+    app::ReloadHistoryList(prog);  // not stale: nothing happens
+    EXPECT_EQ(list.items(), std::vector<std::string>{"old"});
+    EXPECT_FALSE(s.historyLoaded);
+
+    s.historyReloadPending = true;
+    app::ReloadHistoryList(prog);
+    EXPECT_EQ(s.historyText, "2007051333200705095120070521");
+    EXPECT_EQ(list.items(), (std::vector<std::string>{"2007050951", "2007051333", "20070521"}));
+    EXPECT_EQ(prog.form1.control("Label1", 50).caption(), "共有历史开奖号 3期");
+    EXPECT_FALSE(s.historyReloadPending);
+    EXPECT_TRUE(s.historyLoaded);
+
+    // A missing file reads as an empty history and is left behind empty.
+    std::filesystem::remove(dataFile("data3dV70"));
+    s.historyReloadPending = true;
+    app::ReloadHistoryList(prog);
+    EXPECT_EQ(list.listCount(), 0);
+    EXPECT_EQ(prog.form1.control("Label1", 50).caption(), "共有历史开奖号 0期");
+    EXPECT_EQ(platform::fileLength(dataFile("data3dV70")), 0);
 }
 
 TEST(DrawType, ByDigits) {
