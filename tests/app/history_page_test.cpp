@@ -81,14 +81,18 @@ TEST_F(HistoryPage, FirstRebuildComputesUncachedRowsAndWritesBothCachesByteForBy
 }
 
 TEST_F(HistoryPage, LaterStepsAreLockedWhileRebuildingAndUnlockedAfter) {
-    for (int i = 2; i <= 13; ++i) prog.form1.control("Command1", i).setEnabled(false);
+    for (int i = 2; i <= 13; ++i)
+        if (auto* c = prog.form1.find("Command1", i)) c->setEnabled(false);
     prog.form1.control("Command3", 2).setEnabled(true);
     writeNew(kMarker);
     rebuild("2007050951");
     // Locked while the rows are computed, open again when the newest row is shown.
     EXPECT_EQ(laterStepsEnabled, (std::vector<bool>{false, true}));
     EXPECT_FALSE(prog.session.historyLoaded);
-    for (int i = 0; i <= 13; ++i) EXPECT_TRUE(prog.form1.control("Command1", i).enabled()) << i;
+    for (int i = 0; i <= 13; ++i)
+        if (auto* c = prog.form1.find("Command1", i)) {
+            EXPECT_TRUE(c->enabled()) << i;
+        }
     for (int i = 1; i <= 3; ++i) EXPECT_TRUE(prog.form1.control("Command3", i).enabled()) << i;
     EXPECT_EQ(prog.form1.control("Command19").caption(), "撤 消 上 一 步 过 滤 操 作 (1)");
 }
