@@ -12,6 +12,7 @@
 #include "numbers/digits.h"
 #include "platform/files.h"
 #include "platform/gbk.h"
+#include "numbers/undo.h"
 #include "platform/vb.h"
 
 namespace app {
@@ -277,7 +278,7 @@ void RebuildHistoryGrid(Program& prog) {
         grid.setTopRow(rows - 1);
         backtestCurrentRow(prog);
     }
-    if (forms::Control* undo = f.find("Command19")) undo->setCaption("撤 消 上 一 步 过 滤 操 作 (1)");
+    numbers::SetUndoCounter(f, prog.undo, 1);
 
     platform::writeFileAtomic(da1Path, marker + records + "\r\n");
     prog.host.message(kDoneMessage, forms::Buttons::OK, forms::Icon::Information);
