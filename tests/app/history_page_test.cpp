@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 
 #include "history_fixture.h"
 #include "data/history_file.h"
+#include "numbers/digits.h"
 #include "platform/files.h"
 #include "platform/gbk.h"
 
@@ -198,6 +200,33 @@ TEST_F(HistoryPage, RowsPerGame) {
     calls.clear();
     rebuild("2007001123" "2007002124" "2007003125" "200700");
     EXPECT_EQ(calls, (std::vector<int>{4}));
+}
+
+// The shipped 3D history: its records run past the 99999 characters read from NEW.TXT, so the
+// second rebuild finds the later ones only in DA1.TXT.
+TEST_F(HistoryPage, ShippedHistoryIsComputedOnceAndThenTakenFromTheCaches) {
+    std::ifstream csv(std::string(FERNO_SOURCE_DIR) + "/install/fc3d-history.csv");
+    std::string line, history;
+    std::getline(csv, line);  // header
+    while (std::getline(csv, line)) history += numbers::DigitsOnly(line);
+    ASSERT_EQ(history.size() % 10, 0u);
+    const int draws = static_cast<int>(history.size() / 10);
+    ASSERT_GT(draws * 13, 99999);
+
+    for (int r = 1; r <= draws; r += 3) hits.insert(r);
+    writeNew("news\r\n" + kMarker);
+    rebuild(history);
+    int triples = 0;
+    for (const std::string& t : column(4)) triples += t == "豹子除外";
+    EXPECT_EQ(static_cast<int>(calls.size()), draws - triples + 1);
+    const std::vector<std::string> results = column(3);
+
+    calls.clear();
+    rebuild(history);
+    EXPECT_EQ(calls, std::vector<int>{draws});
+    EXPECT_EQ(column(3), results);
+    EXPECT_EQ(grid().rows(), draws + 1);
+    EXPECT_EQ(grid().text(1, 1), "2002001");
 }
 
 TEST_F(HistoryPage, ReloadFillsTheListFromTheHistoryFileOnlyWhenStale) {
