@@ -44,7 +44,9 @@ Form::Form(const Form& other)
     if (other.focus_) focus_ = map.at(other.focus_);
 }
 
-Form::~Form() = default;
+Form::~Form() {
+    if (observer_) observer_->formDestroyed();
+}
 
 void Form::insert(std::unique_ptr<Control> c, Control* parent, int tab) {
     auto& slot = controls_[c->name()][c->index()];
@@ -112,12 +114,13 @@ void Form::raise(Control& c, Event e) {
     dispatch(host_, [&] { h(args); });
 }
 
-void Form::raiseForm(Event e) {
+bool Form::raiseForm(Event e) {
     auto it = handlers_->byControl.find({std::string(), e});
-    if (it == handlers_->byControl.end()) return;
+    if (it == handlers_->byControl.end()) return false;
     Handler h = it->second;
     EventArgs args{*this, nullptr, -1};
     dispatch(host_, [&] { h(args); });
+    return args.cancel;
 }
 
 int Form::typeKey(TextBox& box, int key) {
@@ -138,9 +141,11 @@ int Form::typeKey(TextBox& box, int key) {
         if (len > 0) {
             text.erase(b0, b1 - b0);
         } else if (start > 0) {
-            std::size_t bp = utf8::byteOffset(text, start - 1);
+            // A line break "\r\n" goes as one, as in a multi-line edit box.
+            int n = start >= 2 && b0 >= 2 && text.compare(b0 - 2, 2, "\r\n") == 0 ? 2 : 1;
+            std::size_t bp = utf8::byteOffset(text, start - n);
             text.erase(bp, b0 - bp);
-            --start;
+            start -= n;
         }
         box.setText(text);
         box.setSelStart(start);

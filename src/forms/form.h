@@ -41,6 +41,8 @@ public:
     virtual void controlChanged(Control& c, Prop p) = 0;
     virtual void controlAdded(Control& c) = 0;
     virtual void formChanged(Prop p) = 0;
+    // The form is being destroyed: the observer must not touch it or its controls again.
+    virtual void formDestroyed() {}
 };
 
 template <class T>
@@ -91,7 +93,8 @@ public:
     // Raises an event through the dispatcher: a handler's exception is shown and swallowed.
     void raise(Control& c, Event e);
     void raise(const std::string& name, int index, Event e) { raise(control(name, index), e); }
-    void raiseForm(Event e);
+    // Returns true when a handler set cancel (QueryUnload).
+    bool raiseForm(Event e);
     // The user presses a key in a text box: KeyPress runs, then the (possibly changed) key is
     // typed at the caret unless it was dropped. Returns the key that was typed (0 if none).
     int typeKey(TextBox& box, int key);
