@@ -38,7 +38,7 @@ lxw_error fill(lxw_workbook* wb, const TextSheet& sheet) {
     if (!header || !text) return LXW_ERROR_MEMORY_MALLOC_FAILED;
     format_set_pattern(header, LXW_PATTERN_SOLID);
     format_set_bg_color(header, sheet.headerFill);
-    format_set_num_format(text, "@");
+    format_set_num_format_index(text, 49);  // the built-in text format "@"
     std::string value;
     for (std::size_t r = 0; r < sheet.rows; ++r) {
         lxw_format* f = r == 0 ? header : text;
