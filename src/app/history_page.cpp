@@ -1,14 +1,18 @@
 #include "app/history_page.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
 #include "app/program.h"
+#include "data/draw_entry.h"
+#include "data/history_file.h"
 #include "forms/form.h"
 #include "forms/host.h"
 #include "numbers/digits.h"
 #include "platform/files.h"
 #include "platform/gbk.h"
+#include "numbers/undo.h"
 #include "platform/vb.h"
 
 namespace app {
@@ -178,7 +182,24 @@ CacheFiles splitCacheFiles(const std::string& newTxt, const std::string& da1Txt,
 }
 
 void ReloadHistoryList(Program& prog) {
-    (void)prog;  // filled in with the history file reader
+    data::Session& s = prog.session;
+    if (!s.historyReloadPending) return;
+    forms::ListBox& list = data::HistoryList(prog.form1);
+    list.clear();
+    std::optional<fs::path> path = data::HistoryFilePath(s);
+    s.historyText = path ? data::ReadHistoryText(s.lotteryKind, *path) : std::string();
+    // Reading the file opens it for byte access, which leaves an empty file where none was.
+    if (path && !platform::fileExists(*path)) platform::writeFileAtomic(*path, "");
+
+    // The records go into the sorted list in one step, not one insertion at a time.
+    std::vector<std::string> records = data::SplitRecords(s.historyText, data::RecordLength(s));
+    prog.host.yield();
+    std::stable_sort(records.begin(), records.end());
+    const auto n = static_cast<long long>(records.size());
+    list.setItems(std::move(records));
+    data::HistoryCountLabel(prog.form1).setCaption(data::HistoryCountText(n));
+    s.historyReloadPending = false;
+    s.historyLoaded = true;
 }
 
 void RebuildHistoryGrid(Program& prog) {
@@ -257,7 +278,7 @@ void RebuildHistoryGrid(Program& prog) {
         grid.setTopRow(rows - 1);
         backtestCurrentRow(prog);
     }
-    if (forms::Control* undo = f.find("Command19")) undo->setCaption("撤 消 上 一 步 过 滤 操 作 (1)");
+    numbers::SetUndoCounter(f, prog.undo, 1);
 
     platform::writeFileAtomic(da1Path, marker + records + "\r\n");
     prog.host.message(kDoneMessage, forms::Buttons::OK, forms::Icon::Information);

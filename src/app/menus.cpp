@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "app/form1.h"
 #include "app/program.h"
 #include "forms/form.h"
 #include "forms/host.h"
@@ -141,17 +142,19 @@ void openHelpDocument(Program& prog) {
     if (platform::fileExists(doc)) prog.host.openWithDesktop(doc.string());
 }
 
-const std::map<std::string, void (*)(Program&)>& menuActions() {
-    static const std::map<std::string, void (*)(Program&)> actions = {
-        {"软件主页", [](Program& p) { openWebPage(p, p.session.settings[kHomePageEntry]); }},
-        {"用户论坛", [](Program& p) { openWebPage(p, p.session.settings[kForumBaseEntry] + "BBS"); }},
-        {"更多彩票软件", [](Program& p) { openWebPage(p, p.session.settings[kHomePageEntry] + "allsoft.htm"); }},
-        {"中奖图片展示",
-         [](Program& p) { openWebPage(p, p.session.settings[kHomePageEntry] + "HTMHELP/40A0.htm"); }},
-        {"福彩3D", [](Program& p) { openWebPage(p, kOfficial3DPage); }},
-        {"体彩排列3", [](Program& p) { openWebPage(p, kOfficialP3Page); }},
-        {"时时乐", [](Program&) {}},
-        {"关于", [](Program&) {}},
+using Action = void (*)(Program&);
+
+// The menu entries of Form1 by name, with what each opens.
+const std::map<std::string, Action>& menuActions() {
+    static const std::map<std::string, Action> actions = {
+        {kMenuHome, [](Program& p) { openWebPage(p, p.session.settings[kHomePageEntry]); }},
+        {kMenuForum, [](Program& p) { openWebPage(p, p.session.settings[kForumBaseEntry] + "BBS"); }},
+        {kMenuMoreSoft, [](Program& p) { openWebPage(p, p.session.settings[kHomePageEntry] + "allsoft.htm"); }},
+        {kMenuWinners, [](Program& p) { openWebPage(p, p.session.settings[kHomePageEntry] + "HTMHELP/40A0.htm"); }},
+        {kMenuOfficial3D, [](Program& p) { openWebPage(p, kOfficial3DPage); }},
+        {kMenuOfficialP3, [](Program& p) { openWebPage(p, kOfficialP3Page); }},
+        {kMenuOfficialSSL, [](Program&) {}},
+        {kMenuAbout, [](Program&) {}},
     };
     return actions;
 }
@@ -176,8 +179,8 @@ void showAlgorithmNote(Program& prog) { algorithmNoteBox(prog).show(true); }
 void showToleranceHelp(Program& prog) { showHelpText(prog, "Text3"); }
 void showToolboxHelp(Program& prog) { showHelpText(prog, "Text2"); }
 
-void MenuClick(Program& prog, const std::string& caption) {
-    auto it = menuActions().find(caption);
+void MenuClick(Program& prog, const std::string& name) {
+    auto it = menuActions().find(name);
     if (it != menuActions().end()) it->second(prog);
 }
 
@@ -204,18 +207,9 @@ void LinkLabelClick(Program& prog, const std::string& name, int index) {
 
 void bindMenus(Program& prog) {
     forms::Form& f = prog.form1;
-    // Menu entries are bound by name where every entry of that name has a caption handled here
-    // (the news box and the proxy dialog bind their own entries).
-    std::map<std::string, bool> menuNames;
-    for (const forms::Control* c : f.controls()) {
-        if (c->kind() != forms::Kind::Menu) continue;
-        bool handled = menuActions().count(c->caption()) != 0;
-        auto [it, fresh] = menuNames.emplace(c->name(), handled);
-        if (!fresh) it->second = it->second && handled;
-    }
-    for (const auto& [name, handled] : menuNames) {
-        if (!handled) continue;
-        f.on(name, forms::Event::Click, [&prog](forms::EventArgs& e) { MenuClick(prog, e.control->caption()); });
+    for (const auto& item : menuActions()) {
+        const std::string entry = item.first;
+        f.on(entry, forms::Event::Click, [&prog, entry](forms::EventArgs&) { MenuClick(prog, entry); });
     }
     f.on("Command20", forms::Event::Click, [&prog](forms::EventArgs& e) { HelpButtonClick(prog, e.index); });
     for (const char* label : {"Label13", "Label6", "Label19"}) {

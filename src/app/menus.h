@@ -34,8 +34,9 @@ void showAlgorithmNote(Program& prog);
 void showToleranceHelp(Program& prog);
 void showToolboxHelp(Program& prog);
 
-// The Click of a menu entry of Form1, by its caption.
-void MenuClick(Program& prog, const std::string& caption);
+// The Click of a menu entry of Form1, by the entry's name. The test entry, the news box and the
+// proxy dialog are bound by their own subsystems; all of them stay hidden.
+void MenuClick(Program& prog, const std::string& name);
 // The Click of Command20 (help and tutorial buttons).
 void HelpButtonClick(Program& prog, int index);
 // The Click of the link labels.

@@ -11,6 +11,7 @@
 #include "data/session.h"
 #include "forms/form.h"
 #include "forms/host.h"
+#include "numbers/undo.h"
 
 namespace app {
 
@@ -22,6 +23,8 @@ struct Program {
     forms::Host& host;
     data::Session session;
     forms::Form form1{"Form1"};
+    // The undo history of the result panel's two lists.
+    numbers::UndoHistory undo;
 
     // Dialogs of the main window's periphery, built on first use, and the colour ranges.
     forms::Form cufa{"CUFA"};

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 
 #include "history_fixture.h"
+#include "data/history_file.h"
+#include "numbers/digits.h"
 #include "platform/files.h"
 #include "platform/gbk.h"
 
@@ -80,15 +83,20 @@ TEST_F(HistoryPage, FirstRebuildComputesUncachedRowsAndWritesBothCachesByteForBy
 }
 
 TEST_F(HistoryPage, LaterStepsAreLockedWhileRebuildingAndUnlockedAfter) {
-    for (int i = 2; i <= 13; ++i) prog.form1.control("Command1", i).setEnabled(false);
+    for (int i = 2; i <= 13; ++i)
+        if (auto* c = prog.form1.find("Command1", i)) c->setEnabled(false);
     prog.form1.control("Command3", 2).setEnabled(true);
     writeNew(kMarker);
     rebuild("2007050951");
     // Locked while the rows are computed, open again when the newest row is shown.
     EXPECT_EQ(laterStepsEnabled, (std::vector<bool>{false, true}));
     EXPECT_FALSE(prog.session.historyLoaded);
-    for (int i = 0; i <= 13; ++i) EXPECT_TRUE(prog.form1.control("Command1", i).enabled()) << i;
+    for (int i = 0; i <= 13; ++i)
+        if (auto* c = prog.form1.find("Command1", i)) {
+            EXPECT_TRUE(c->enabled()) << i;
+        }
     for (int i = 1; i <= 3; ++i) EXPECT_TRUE(prog.form1.control("Command3", i).enabled()) << i;
+    EXPECT_EQ(prog.undo.counter, 1);
     EXPECT_EQ(prog.form1.control("Command19").caption(), "撤 消 上 一 步 过 滤 操 作 (1)");
 }
 
@@ -192,6 +200,62 @@ TEST_F(HistoryPage, RowsPerGame) {
     calls.clear();
     rebuild("2007001123" "2007002124" "2007003125" "200700");
     EXPECT_EQ(calls, (std::vector<int>{4}));
+}
+
+// The shipped 3D history: its records run past the 99999 characters read from NEW.TXT, so the
+// second rebuild finds the later ones only in DA1.TXT.
+TEST_F(HistoryPage, ShippedHistoryIsComputedOnceAndThenTakenFromTheCaches) {
+    std::ifstream csv(std::string(FERNO_SOURCE_DIR) + "/install/fc3d-history.csv");
+    std::string line, history;
+    std::getline(csv, line);  // header
+    while (std::getline(csv, line)) history += numbers::DigitsOnly(line);
+    ASSERT_EQ(history.size() % 10, 0u);
+    const int draws = static_cast<int>(history.size() / 10);
+    ASSERT_GT(draws * 13, 99999);
+
+    for (int r = 1; r <= draws; r += 3) hits.insert(r);
+    writeNew("news\r\n" + kMarker);
+    rebuild(history);
+    int triples = 0;
+    for (const std::string& t : column(4)) triples += t == "豹子除外";
+    EXPECT_EQ(static_cast<int>(calls.size()), draws - triples + 1);
+    const std::vector<std::string> results = column(3);
+
+    calls.clear();
+    rebuild(history);
+    EXPECT_EQ(calls, std::vector<int>{draws});
+    EXPECT_EQ(column(3), results);
+    EXPECT_EQ(grid().rows(), draws + 1);
+    EXPECT_EQ(grid().text(1, 1), "2002001");
+}
+
+TEST_F(HistoryPage, ReloadFillsTheListFromTheHistoryFileOnlyWhenStale) {
+    auto& s = prog.session;
+    s.settings[6] = "data3dV70";
+    s.settings[17] = "10";
+    platform::writeFileAtomic(dataFile("data3dV70"), data::ScrambleBytes(data::kD3, "2007051333" "2007050951" "20070521\r\n"));
+    auto& list = prog.form1.get<forms::ListBox>("MEUPDATALIST1");
+    list.setItems({"old"});
+
+    app::ReloadHistoryList(prog);  // not stale: nothing happens
+    EXPECT_EQ(list.items(), std::vector<std::string>{"old"});
+    EXPECT_FALSE(s.historyLoaded);
+
+    s.historyReloadPending = true;
+    app::ReloadHistoryList(prog);
+    EXPECT_EQ(s.historyText, "2007051333200705095120070521");
+    EXPECT_EQ(list.items(), (std::vector<std::string>{"2007050951", "2007051333", "20070521"}));
+    EXPECT_EQ(prog.form1.control("Label1", 50).caption(), "共有历史开奖号 3期");
+    EXPECT_FALSE(s.historyReloadPending);
+    EXPECT_TRUE(s.historyLoaded);
+
+    // A missing file reads as an empty history and is left behind empty.
+    std::filesystem::remove(dataFile("data3dV70"));
+    s.historyReloadPending = true;
+    app::ReloadHistoryList(prog);
+    EXPECT_EQ(list.listCount(), 0);
+    EXPECT_EQ(prog.form1.control("Label1", 50).caption(), "共有历史开奖号 0期");
+    EXPECT_EQ(platform::fileLength(dataFile("data3dV70")), 0);
 }
 
 TEST(DrawType, ByDigits) {

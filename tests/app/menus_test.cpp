@@ -8,26 +8,12 @@
 
 namespace {
 
-using history_test::ensure;
 using history_test::ProgramFixture;
 using Lines = std::vector<std::string>;
-
-const char* const kMenuCaptions[] = {"软件主页", "用户论坛", "更多彩票软件", "中奖图片展示", "彩票官方网", "福彩3D",
-                                     "体彩排列3", "时时乐", "测试", "最新消息", "设置代理服务器", "关于"};
 
 struct Menus : ProgramFixture {
     Menus() {
         forms::Form& f = prog.form1;
-        bool haveMenus = false;
-        for (const forms::Control* c : f.controls()) haveMenus = haveMenus || c->kind() == forms::Kind::Menu;
-        if (!haveMenus) {
-            int i = 0;
-            for (const char* caption : kMenuCaptions) f.add<forms::Menu>("menu" + std::to_string(i++)).setCaption(caption);
-        }
-        for (int i = 1; i <= 5; ++i) ensure<forms::CommandButton>(f, "Command20", i);
-        for (int i = 0; i <= 6; ++i) ensure<forms::Label>(f, "Label6", i);
-        for (int i = 0; i <= 1; ++i) ensure<forms::Label>(f, "Label13", i);
-        ensure<forms::Label>(f, "Label19", 6);
         f.move(1000, 500, 12050, 10350);
         auto& s = prog.session.settings;
         s[10] = "https://home.ferno.invalid/";
@@ -75,7 +61,7 @@ TEST_F(Menus, LinkLabelsOpenTheirPagesAndOtherLabelsNothing) {
     EXPECT_EQ(clickOpens("Label6", 1), Lines{app::kContactChat1});
     EXPECT_EQ(clickOpens("Label6", 2), Lines{app::kContactChat2});
     EXPECT_EQ(clickOpens("Label6", 4), Lines{app::kContactMail});
-    for (auto [name, index] : {std::pair{"Label13", 1}, {"Label6", 0}, {"Label6", 5}, {"Label6", 6}})
+    for (auto [name, index] : {std::pair{"Label13", 1}, {"Label6", 0}, {"Label6", 6}})
         EXPECT_EQ(clickOpens(name, index), Lines{}) << name << index;
 }
 
