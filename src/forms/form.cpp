@@ -27,6 +27,9 @@ Form::Form(const Form& other)
       loaded_(other.loaded_),
       topMost_(other.topMost_),
       borderless_(other.borderless_),
+      state_(other.state_),
+      nonClientW_(other.nonClientW_),
+      nonClientH_(other.nonClientH_),
       host_(other.host_) {
     std::unordered_map<const Control*, Control*> map;
     for (const Control* c : other.order_) {
@@ -198,6 +201,25 @@ void Form::move(double l, double t, double w, double h) {
     width_ = w;
     height_ = h;
     formChanged(Prop::Geometry);
+}
+
+void Form::setWindowState(WindowState s) {
+    if (state_ == s) return;
+    state_ = s;
+    formChanged(Prop::Geometry);
+}
+
+double Form::scaleWidth() const {
+    return state_ == WindowState::Minimized ? 0 : std::max(0.0, width_ - nonClientW_);
+}
+
+double Form::scaleHeight() const {
+    return state_ == WindowState::Minimized ? 0 : std::max(0.0, height_ - nonClientH_);
+}
+
+void Form::setNonClientSize(double w, double h) {
+    nonClientW_ = w;
+    nonClientH_ = h;
 }
 
 void Form::setEnabled(bool e) {

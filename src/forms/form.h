@@ -121,6 +121,14 @@ public:
     // Window without border and title bar (the splash window).
     bool borderless() const { return borderless_; }
     void setBorderless(bool b) { borderless_ = b; formChanged(Prop::Other); }
+    // Window state as the view reports it: normal, minimized or maximized.
+    WindowState windowState() const { return state_; }
+    void setWindowState(WindowState s);
+    // The client area (ScaleWidth, ScaleHeight): the outer size less the frame and title bar
+    // the view reports; 0 while minimized.
+    double scaleWidth() const;
+    double scaleHeight() const;
+    void setNonClientSize(double w, double h);
 
     Control* focus() const { return focus_; }
     void setFocus(Control* c);
@@ -156,6 +164,8 @@ private:
     std::string caption_;
     double left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
     bool enabled_ = true, visible_ = false, loaded_ = false, topMost_ = false, borderless_ = false;
+    WindowState state_ = WindowState::Normal;
+    double nonClientW_ = 0, nonClientH_ = 0;
     Control* focus_ = nullptr;
     Host* host_ = nullptr;
     FormObserver* observer_ = nullptr;
