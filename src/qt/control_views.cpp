@@ -885,6 +885,13 @@ public:
         QObject::connect(w_, &QScrollBar::valueChanged, w_, [this](int v) {
             fromUser([&] { static_cast<forms::ScrollBar&>(*control_).setValue(v); });
         });
+        // The page step shapes the thumb; a click on the track still moves by the large change.
+        QObject::connect(w_, &QScrollBar::actionTriggered, w_, [this](int action) {
+            if (!attached()) return;
+            int large = static_cast<forms::ScrollBar&>(*control_).largeChange();
+            if (action == QAbstractSlider::SliderPageStepAdd) w_->setSliderPosition(std::min(w_->maximum(), w_->value() + large));
+            if (action == QAbstractSlider::SliderPageStepSub) w_->setSliderPosition(std::max(w_->minimum(), w_->value() - large));
+        });
     }
     QWidget* widget() const override { return w_; }
     void apply(Prop p) override {
@@ -896,7 +903,10 @@ public:
         if (p == Prop::Value) {
             w_->setRange(b.min(), std::max(b.min(), b.max()));
             w_->setSingleStep(b.smallChange());
-            w_->setPageStep(b.largeChange());
+            // A thumb of p percent of the track: page / (span + page) = p / 100.
+            int span = std::max(b.min(), b.max()) - b.min();
+            int p = std::clamp(b.thumbPercent(), 1, 99);
+            w_->setPageStep(span > 0 ? std::max(1, (p * span + (100 - p) / 2) / (100 - p)) : b.largeChange());
             w_->setValue(b.value());
         }
     }

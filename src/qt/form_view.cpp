@@ -126,6 +126,14 @@ void FormView::updateMenuBar() {
         for (const Control* c : form_->controls())
             if (c->kind() == Kind::Menu && !c->parent() && c->visible()) any = true;
     menuBar_->setVisible(any);
+    reportNonClient();
+}
+
+void FormView::reportNonClient() {
+    if (!form_) return;
+    QSize m = frameMargins();
+    int menu = menuBar_->isVisibleTo(this) ? menuBar_->sizeHint().height() : 0;
+    form_->setNonClientSize(scale_.twips(m.width()), scale_.twips(m.height() + menu));
 }
 
 // ---- model -> view ------------------------------------------------------------------------------
@@ -171,10 +179,17 @@ QSize FormView::frameMargins() const { return frameGeometry().size() - geometry(
 
 void FormView::applyWindowGeometry() {
     ++applying_;
-    // The form's size is the window's outer size, frame included (as far as the window system says).
-    QSize m = frameMargins();
-    resize(std::max(1, scale_.px(form_->width()) - m.width()), std::max(1, scale_.px(form_->height()) - m.height()));
-    move(scale_.px(form_->left()), scale_.px(form_->top()));
+    Qt::WindowStates want = Qt::WindowNoState;
+    if (form_->windowState() == forms::WindowState::Minimized) want = Qt::WindowMinimized;
+    if (form_->windowState() == forms::WindowState::Maximized) want = Qt::WindowMaximized;
+    if ((windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) != want) setWindowState(want);
+    if (want == Qt::WindowNoState) {
+        // The form's size is the window's outer size, frame included (as far as the window system
+        // says); a minimized or maximized window keeps the size the window system gives it.
+        QSize m = margins_ = frameMargins();
+        resize(std::max(1, scale_.px(form_->width()) - m.width()), std::max(1, scale_.px(form_->height()) - m.height()));
+        move(scale_.px(form_->left()), scale_.px(form_->top()));
+    }
     --applying_;
 }
 
@@ -208,7 +223,13 @@ void FormView::closeEvent(QCloseEvent* e) {
 
 void FormView::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    reportNonClient();
     if (!form_ || applying_) return;
+    if (frameMargins() != margins_ && form_->windowState() == forms::WindowState::Normal) {
+        // The window system has just told its frame: the outer size is still the form's.
+        applyWindowGeometry();
+        return;
+    }
     QSize outer = size() + frameMargins();
     if (outer.width() == scale_.px(form_->width()) && outer.height() == scale_.px(form_->height())) return;
     ++applying_;
@@ -229,7 +250,22 @@ void FormView::moveEvent(QMoveEvent* e) {
 
 void FormView::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    reportNonClient();
     applyTimers();
+}
+
+void FormView::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange || !form_ || applying_) return;
+    forms::WindowState s = isMinimized() ? forms::WindowState::Minimized
+                           : isMaximized() ? forms::WindowState::Maximized
+                                           : forms::WindowState::Normal;
+    if (s == form_->windowState()) return;
+    ++applying_;
+    form_->setWindowState(s);
+    --applying_;
+    // The size may follow in a resize of its own, which raises Resize again with the new size.
+    form_->raiseForm(forms::Event::Resize);
 }
 
 void FormView::hideEvent(QHideEvent* e) {

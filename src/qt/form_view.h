@@ -65,12 +65,15 @@ protected:
     void moveEvent(QMoveEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void addView(forms::Control& c);
     void applyWindowGeometry();
     void applyWindowFlags();
     void applyTimers();
+    // Tells the form how much of its outer size is frame, title and menu bar.
+    void reportNonClient();
     QSize frameMargins() const;
 
     forms::Form* form_;
@@ -79,6 +82,7 @@ private:
     QMenuBar* menuBar_;
     std::unordered_map<const forms::Control*, std::unique_ptr<ControlView>> views_;
     int applying_ = 0;
+    QSize margins_;  // frame margins the window had when its size was last set
 };
 
 }  // namespace qtview

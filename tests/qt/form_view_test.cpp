@@ -136,6 +136,46 @@ TEST_F(ViewFixture, WindowFollowsTheForm) {
     EXPECT_TRUE(v.windowFlags() & Qt::FramelessWindowHint);
 }
 
+TEST_F(ViewFixture, ThePersonResizingTheWindowResizesTheForm) {
+    int resizes = 0;
+    // The handler lets the window be no wider than 9000 twips, as the main window does.
+    form.onForm(Event::Resize, [&](EventArgs& e) {
+        ++resizes;
+        if (e.form.width() > 9000) e.form.setWidth(9000);
+    });
+    auto& menu = form.add<Menu>("mnuHelp");
+    menu.setCaption("帮助");
+    FormView v(form, 96);
+    v.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(v.frameGeometry().size(), QSize(600, 467)) << "the form's size is the outer size";
+    EXPECT_EQ(resizes, 0);
+    const QSize frame = v.frameGeometry().size() - v.size();
+    v.resize(QSize(500, 400) - frame);
+    EXPECT_EQ(form.width(), 7500);
+    EXPECT_EQ(form.height(), 6000);
+    EXPECT_EQ(resizes, 1);
+    // The client area leaves out the frame and the menu bar.
+    EXPECT_EQ(form.scaleHeight(), 6000 - 15.0 * (frame.height() + v.menuBar()->height()));
+    EXPECT_EQ(form.scaleWidth(), 7500 - 15.0 * frame.width());
+    v.resize(QSize(700, 400) - frame);
+    EXPECT_EQ(v.frameGeometry().width(), 600) << "snapped back by the handler";
+    EXPECT_EQ(form.width(), 9000);
+    EXPECT_EQ(resizes, 2);
+    // Sizes set by the program raise nothing from the view.
+    form.setHeight(5000);
+    EXPECT_EQ(v.frameGeometry().height(), 333);
+    EXPECT_EQ(resizes, 2);
+
+    v.showMaximized();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.windowState(), WindowState::Maximized);
+    EXPECT_GE(resizes, 3);
+    form.setWindowState(WindowState::Normal);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(v.isMaximized());
+}
+
 TEST_F(ViewFixture, MenusSitInTheMenuBarAndHiddenOnesStayHidden) {
     auto& file = form.add<Menu>("mnuFile");
     file.setCaption("文件");
@@ -330,7 +370,12 @@ TEST_F(ViewFixture, ComboTabAndScrollBarRoundTrips) {
     auto* sb = widget<QScrollBar>(v, "HS1234");
     sb->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(bar.value(), 2);
-    EXPECT_EQ(events, (std::vector<std::string>{"combo0", "tab", "scroll"}));
+    // A thumb of half the track; a click on the track still moves by the large change.
+    bar.setThumbPercent(50);
+    EXPECT_EQ(sb->pageStep(), 99);
+    sb->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(bar.value(), 12);
+    EXPECT_EQ(events, (std::vector<std::string>{"combo0", "tab", "scroll", "scroll"}));
 
     // Model changes show without echo: each raises its own event once, the view adds none.
     events.clear();
