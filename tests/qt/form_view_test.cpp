@@ -388,6 +388,26 @@ TEST_F(ViewFixture, ComboTabAndScrollBarRoundTrips) {
     EXPECT_EQ(events, (std::vector<std::string>{"combo0", "tab", "scroll"}));
 }
 
+TEST_F(ViewFixture, FocusFollowsBothWays) {
+    auto& a = form.add<TextBox>("MEUPDATAText", 0);
+    a.move(0, 0, 1500, 300);
+    auto& b = form.add<TextBox>("MEUPDATAText", 1);
+    b.move(0, 600, 1500, 300);
+    record("MEUPDATAText", Event::GotFocus, "got");
+    record("MEUPDATAText", Event::LostFocus, "lost");
+    FormView v(form, 96);
+    v.show();
+    v.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    v.widgetOf(a)->setFocus();
+    QTest::mouseClick(v.widgetOf(b), Qt::LeftButton);
+    EXPECT_EQ(form.focus(), &b);
+    EXPECT_EQ(events, (std::vector<std::string>{"got0", "lost0", "got1"}));
+    form.setFocus(&a);  // the program moves the focus
+    EXPECT_TRUE(v.widgetOf(a)->hasFocus());
+    EXPECT_EQ(events, (std::vector<std::string>{"got0", "lost0", "got1", "lost1", "got0"}));
+}
+
 TEST_F(ViewFixture, ModelTextShowsWithoutEcho) {
     auto& box = form.add<TextBox>("Text2");
     auto& label = form.add<Label>("Label22", 4);

@@ -11,6 +11,7 @@
 #include "qt/form_view.h"
 #include "qt/grid_view.h"
 #include "scripted_host.h"
+#include "screenshot.h"
 
 using namespace forms;
 using qtview::FormView;
@@ -177,6 +178,7 @@ TEST_F(GridFixture, MillionRowsScrollToTheLastRowWithItsColour) {
             if (QColor(shot.pixel(x, y)).lightness() > 200) ++white;
     EXPECT_GT(white, 10);
     EXPECT_GT(grid.topRow(), last - 100) << "the model's top row followed the scroll";
+    qttest::saveScreenshot(*view, "grid-last-rows");
 }
 
 }  // namespace
