@@ -108,6 +108,10 @@ void ControlView::apply(Prop p) {
             applyParent();
             w->setToolTip(qs(control_->toolTip()));
             break;
+        case Prop::Caret:
+            // The form gave this control the focus.
+            if (form_.alive() && form_.form()->focus() == control_ && w->isVisible() && !w->hasFocus()) w->setFocus();
+            break;
         default: break;
     }
 }
@@ -462,7 +466,7 @@ public:
     bool key(QKeyEvent* e) {
         if (!attached() || !form_.alive()) return true;
         auto& box = static_cast<forms::TextBox&>(*control_);
-        syncCaret();
+        caretMoved();
         if (e->matches(QKeySequence::Paste)) {
             QString clip = QApplication::clipboard()->text();
             typeText(clip);
@@ -494,7 +498,7 @@ public:
     // Committed text of an input method goes the same way as typed keys.
     void commit(const QString& text) {
         if (!attached() || !form_.alive()) return;
-        syncCaret();
+        caretMoved();
         typeText(text);
     }
 

@@ -1,5 +1,6 @@
 #include "qt/form_view.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -43,6 +44,7 @@ FormView::FormView(forms::Form& form, double dpi)
     client_->setPalette(pal);
     client_->setAutoFillBackground(true);
 
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
     form.setObserver(this);
     for (Control* c : form.controls()) addView(*c);
     updateMenuBar();
@@ -210,6 +212,17 @@ void FormView::applyTimers() {
 }
 
 // ---- view -> model ------------------------------------------------------------------------------
+
+void FormView::focusMoved(QWidget* now) {
+    if (!form_ || !now || now->window() != this) return;
+    // The control whose widget holds the focus widget (a combo's editor belongs to the combo).
+    for (QWidget* w = now; w && w != client_; w = w->parentWidget())
+        for (auto& [c, v] : views_)
+            if (v->widget() == w) {
+                if (!v->busy()) form_->setFocus(const_cast<Control*>(c));
+                return;
+            }
+}
 
 void FormView::closeEvent(QCloseEvent* e) {
     // The form decides: QueryUnload may keep it; otherwise it unloads and the model hides the window.

@@ -72,6 +72,8 @@ private:
     void applyWindowGeometry();
     void applyWindowFlags();
     void applyTimers();
+    // The person moved the focus: the form's focus follows (raising LostFocus and GotFocus).
+    void focusMoved(QWidget* now);
     // Tells the form how much of its outer size is frame, title and menu bar.
     void reportNonClient();
     QSize frameMargins() const;

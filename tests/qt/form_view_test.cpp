@@ -413,6 +413,7 @@ TEST_F(ViewFixture, ModelTextShowsWithoutEcho) {
     auto& label = form.add<Label>("Label22", 4);
     int changes = 0;
     form.on("Text2", Event::Change, [&](EventArgs&) { ++changes; });
+    auto& button = form.add<CommandButton>("Command3", 1);
     FormView v(form, 96);
     v.show();
     box.setText("123 456 ");
@@ -420,6 +421,9 @@ TEST_F(ViewFixture, ModelTextShowsWithoutEcho) {
     EXPECT_EQ(widget<QLineEdit>(v, "Text2")->text(), "123 456 ");
     EXPECT_EQ(widget<QLabel>(v, "Label22", 4)->text(), QString::fromUtf8("本次预测组选3数据总共有2注"));
     EXPECT_EQ(changes, 1);
+    // Captions are shown as written: an ampersand is no shortcut mark.
+    button.setCaption("下载&更新 ");
+    EXPECT_EQ(widget<QPushButton>(v, "Command3", 1)->text(), QString::fromUtf8("下载&&更新 "));
 }
 
 TEST_F(ViewFixture, ClosingAsksQueryUnloadWhichMayKeepTheForm) {
