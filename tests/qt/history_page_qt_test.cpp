@@ -9,8 +9,10 @@
 #include <QImage>
 #include <QScreen>
 #include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
+#include "app/colour_ranges.h"
 #include "app/history_page.h"
 #include "app/layout.h"
 #include "app/navigation.h"
@@ -49,6 +51,8 @@ public:
         messages.push_back(m.text);
         return forms::Answer::OK;
     }
+    std::optional<forms::Colour> nextColour;
+    std::optional<forms::Colour> chooseColour(forms::Colour) override { return nextColour; }
 };
 
 struct TempDir {
@@ -171,6 +175,33 @@ TEST(HistoryPageQt, ScreenshotWithTheShipped3DHistory) {
     EXPECT_TRUE(lastShown == -1 || lastShown >= draws - 30) << lastShown;
     EXPECT_FALSE(qttest::saveScreenshot(view, "history-page").empty());
     prog.form1.unload();
+}
+
+TEST(ColourRangeDialogQt, ClicksOnTheColourBoxAndTheListReachTheDialog) {
+    TempDir dir;
+    AnsweringHost host;
+    app::Program prog(host, dir.path);
+    app::fillColourRangeTableAtStart(prog);
+    forms::Form& dialog = app::colourRangeDialog(prog);
+    dialog.show();  // modeless here, so that the test can click it
+    qtview::FormView& view = host.viewOf(dialog);
+    QApplication::processEvents();
+
+    host.nextColour = forms::rgb(0, 0, 255);
+    QWidget* colourBox = view.widgetOf("TexXCVXt14", 5);
+    ASSERT_NE(colourBox, nullptr);
+    QTest::mouseClick(colourBox, Qt::LeftButton);
+    EXPECT_EQ(dialog.control("TexXCVXt14", 5).backColor(), forms::rgb(0, 0, 255));
+
+    dialog.control("TexXCVXt14", 4).setText("6-9");
+    QTest::mouseClick(view.widgetOf("MEUPDATACOMMAND5", 2), Qt::LeftButton);
+    EXPECT_EQ(dialog.get<forms::ListBox>("List1").item(5), "6-9颜色16711680");
+    EXPECT_FALSE(qttest::saveScreenshot(view, "colour-range-dialog").empty());
+
+    QTest::mouseClick(view.widgetOf("MEUPDATACOMMAND5", 0), Qt::LeftButton);
+    EXPECT_FALSE(dialog.visible());
+    EXPECT_EQ(prog.colourRanges.cell(0, 0), "6");
+    dialog.unload();
 }
 
 }  // namespace
