@@ -101,6 +101,25 @@ TEST_F(HistoryPage, LaterStepsAreLockedWhileRebuildingAndUnlockedAfter) {
     EXPECT_EQ(prog.form1.control("Command19").caption(), "撤 消 上 一 步 过 滤 操 作 (1)");
 }
 
+TEST_F(HistoryPage, AFailingBacktestLeavesTheGridShownAndTheUpdateButtonsUsable) {
+    struct Counter : forms::FormObserver {
+        int gridChanges = 0;
+        void controlChanged(forms::Control&, forms::Prop p) override { gridChanges += p == forms::Prop::Grid; }
+        void controlAdded(forms::Control&) override {}
+        void formChanged(forms::Prop) override {}
+    } counter;
+    prog.session.hooks.backtestHistoryRow = [] { throw std::runtime_error("base prediction failed"); };
+    writeNew(kMarker);
+    prog.session.historyText = "2007050951";
+    prog.form1.setObserver(&counter);
+    EXPECT_THROW(app::RebuildHistoryGrid(prog), std::runtime_error);
+    for (int i = 1; i <= 3; ++i) EXPECT_TRUE(prog.form1.control("Command3", i).enabled()) << i;
+    counter.gridChanges = 0;
+    grid().setText(1, 3, "x");  // the batch was closed: the view hears of writes again
+    EXPECT_EQ(counter.gridChanges, 1);
+    prog.form1.setObserver(nullptr);
+}
+
 TEST_F(HistoryPage, CachedFlagsFirstOccurrenceAndTheNewsLimit) {
     // 2007001..: the NEW.TXT part says A for 001 and B for 002; DA1.TXT repeats 001 as B (the
     // first occurrence wins) and adds 003 as A. 004 is cached nowhere.
