@@ -218,7 +218,7 @@ std::string ShortenDecimals(const std::string& s) {
     for (std::size_t i = point + 1; i < t.size() && decimals.size() < 5 && t[i] >= '0' && t[i] <= '9'; ++i)
         decimals += t[i];
     while (!decimals.empty() && decimals.back() == '0') decimals.pop_back();
-    if (decimals.empty()) decimals = "0";
+    if (decimals.empty()) decimals.push_back('0');
     return t.substr(0, point + 1) + decimals;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 #include "numbers/number_codes.h"
@@ -25,25 +27,49 @@ struct NormalList {
     std::bitset<1000> held;
 };
 
+// For every code 0..999: the code of its group form, and its three digits with a blank.
+struct CodeTables {
+    std::array<int, 1000> group;
+    std::array<std::array<char, 4>, 1000> text;
+    CodeTables() {
+        for (int code = 0; code < 1000; ++code) {
+            std::string t;
+            appendCode(t, code);
+            auto i = static_cast<std::size_t>(code);
+            group[i] = groupCodeOf(t[0], t[1], t[2]);
+            text[i] = {t[0], t[1], t[2], ' '};
+        }
+    }
+};
+
 NormalList normalise(std::string& slot, bool direct) {
+    static const CodeTables codes;
     NormalList list;
-    std::string normal;
-    normal.reserve(slot.size() + slot.size() / 3 + 2);
-    const char* d[3];
+    list.pieces.reserve(slot.size() / 3);
+    // Every three digits become four characters; a short piece at most three.
+    std::string normal(slot.size() / 3 * 4 + 4, ' ');
+    char* out = normal.data();
+    char d[3];
     int k = 0;
-    for (const char& c : slot) {
+    for (char c : slot) {
         if (c < '0' || c > '9') continue;
-        d[k++] = &c;
+        d[k++] = c;
         if (k < 3) continue;
         k = 0;
-        int code = direct ? codeOf(*d[0], *d[1], *d[2]) : groupCodeOf(*d[0], *d[1], *d[2]);
+        int code = codeOf(d[0], d[1], d[2]);
+        // A table, not comparisons: random digits would defeat the branch predictor.
+        if (!direct) code = codes.group[static_cast<std::size_t>(code)];
         list.pieces.push_back(code);
         list.held.set(static_cast<std::size_t>(code));
-        appendCode(normal, code);
-        normal += ' ';
+        std::memcpy(out, codes.text[static_cast<std::size_t>(code)].data(), 4);
+        out += 4;
     }
-    for (int i = 0; i < k; ++i) list.shortPiece += *d[i];
-    if (k) normal += list.shortPiece + ' ';
+    if (k) {
+        list.shortPiece.assign(d, static_cast<std::size_t>(k));
+        for (int i = 0; i < k; ++i) *out++ = d[i];
+        *out++ = ' ';
+    }
+    normal.resize(static_cast<std::size_t>(out - normal.data()));
     slot = std::move(normal);
     return list;
 }

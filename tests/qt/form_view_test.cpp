@@ -20,6 +20,7 @@
 #include "forms/form.h"
 #include "qt/form_view.h"
 #include "scripted_host.h"
+#include "screenshot.h"
 
 using namespace forms;
 using qtview::FormView;
@@ -426,6 +427,104 @@ TEST_F(ViewFixture, ViewOutlivingItsFormTouchesNothing) {
     EXPECT_FALSE(v.isVisible());
     if (w) QTest::mouseClick(w, Qt::LeftButton);  // nothing to reach
     v.close();
+}
+
+}  // namespace
+
+namespace {
+
+// Every kind gets its widget; the screenshot shows what a person sees of each.
+TEST(FormViewKinds, EveryKindIsDrawn) {
+    Form f("Gallery");
+    f.setCaption("控件一览");
+    f.move(0, 0, 9600, 6600);
+    auto& frame = f.add<Frame>("jcFrames5");
+    frame.setCaption("[3D]058期预测号码    ");
+    frame.move(120, 120, 4200, 3000);
+    auto& label = f.add<Label>("Label22", 3, &frame);
+    label.setCaption("本次预测组选6数据总共有120注");
+    label.move(120, 360, 3900, 300);
+    auto& text = f.add<TextBox>("Text1", -1, &frame);
+    text.setMultiLine(true);
+    text.setText("012 013 014 015 016 017 018 019 023 024 025 026 027 028 029 ");
+    text.move(120, 720, 3900, 1200);
+    auto& undo = f.add<CommandButton>("Command19", -1, &frame);
+    undo.setCaption("撤 消 上 一 步 过 滤 操 作 (1)");
+    undo.move(120, 2040, 3900, 420);
+    auto& check = f.add<CheckBox>("Check1", 10, &frame);
+    check.setCaption("使用容错范围");
+    check.move(120, 2580, 1800, 300);
+    auto& opt = f.add<OptionButton>("Option7", 0, &frame);
+    opt.setCaption("保留");
+    opt.move(2040, 2580, 900, 300);
+    opt.setValue(true);
+    auto& opt2 = f.add<OptionButton>("Option7", 1, &frame);
+    opt2.setCaption("删除");
+    opt2.move(3000, 2580, 900, 300);
+    auto& strip = f.add<TabStrip>("XTab2");
+    strip.setTabs({"胆码", "和值", "跨度"});
+    strip.move(4440, 120, 4900, 3000);
+    auto& combo = f.add<ComboBox>("Combo8", 0, &strip, 0);
+    combo.setStyle(2);
+    combo.setItems({"0", "1", "2"});
+    combo.setListIndex(1);
+    combo.move(120, 600, 1200, 300);
+    auto& list = f.add<ListBox>("MEUPDATALIST1", -1, &strip, 0);
+    list.setItems({"2007056 123", "2007057 456"});
+    list.move(1440, 600, 3300, 1200);
+    auto& progress = f.add<ProgressBar>("ProgressBar1", -1, &strip, 0);
+    progress.setValue(60);
+    progress.move(120, 2000, 4600, 240);
+    auto& scroll = f.add<ScrollBar>("HSHS", -1, &strip, 0);
+    scroll.setVertical(false);
+    scroll.move(120, 2400, 4600, 255);
+    auto& grid = f.add<Grid>("msf");
+    grid.move(120, 3240, 4200, 3000);
+    grid.setCols(5);
+    grid.setRows(6);
+    const char* heads[] = {"序号", "期号", "开奖号", "大底成绩", "类型"};
+    for (int c = 0; c < 5; ++c) grid.setText(0, c, heads[c]);
+    for (int r = 1; r < 6; ++r) {
+        grid.setText(r, 0, std::to_string(r));
+        grid.setText(r, 1, "200705" + std::to_string(r));
+        grid.setText(r, 2, "12" + std::to_string(r));
+        grid.setText(r, 4, "组6");
+    }
+    grid.setText(2, 3, "正确");
+    grid.setCellBackColor(2, 3, rgb(0, 175, 0));
+    grid.setCellForeColor(2, 3, kWhite);
+    grid.setCellBold(2, 3, true);
+    auto& pic = f.add<PictureBox>("Picture2");
+    pic.setBackColor(kWhite);
+    pic.move(4440, 3240, 2400, 1400);
+    pic.setForeColor(rgb(255, 0, 0));
+    pic.print("组选6: 012 013");
+    auto& web = f.add<WebView>("webr1");
+    web.move(6960, 3240, 2400, 1400);
+    web.show("about:blank", "<h3>更多彩票软件</h3><p>正文</p>");
+    auto& line = f.add<Line>("Line1");
+    line.x1 = 4440;
+    line.y1 = 4800;
+    line.x2 = 9300;
+    line.y2 = 4800;
+    line.setForeColor(rgb(0, 0, 255));
+    auto& img = f.add<Image>("Image3");
+    img.move(4440, 5000, 300, 300);
+    f.add<Timer>("Timer1");
+    auto& menu = f.add<Menu>("mnuHelp");
+    menu.setCaption("帮助");
+    f.add<Menu>("mnuAbout", -1, &menu).setCaption("关于");
+
+    FormView v(f);
+    v.show();
+    for (Control* c : f.controls()) {
+        if (c->kind() == Kind::Timer || c->kind() == Kind::Menu) continue;
+        QWidget* w = v.widgetOf(*c);
+        ASSERT_NE(w, nullptr) << c->key();
+        EXPECT_FALSE(w->geometry().isEmpty()) << c->key();
+        EXPECT_TRUE(w->isVisible()) << c->key();
+    }
+    EXPECT_FALSE(qttest::saveScreenshot(v, "form-gallery").empty());
 }
 
 }  // namespace
