@@ -306,7 +306,7 @@ void RebuildHistoryGrid(Program& prog) {
         grid.setTopRow(rows - 1);
         backtestCurrentRow(prog);
     }
-    numbers::SetUndoCounter(f, prog.undo, 1);
+    numbers::SetUndoCounter(f, prog.session.undo, 1);
 
     platform::writeFileAtomic(da1Path, marker + records + "\r\n");
     prog.host.message(kDoneMessage, forms::Buttons::OK, forms::Icon::Information);

@@ -97,7 +97,7 @@ TEST_F(HistoryPage, LaterStepsAreLockedWhileRebuildingAndUnlockedAfter) {
             EXPECT_TRUE(c->enabled()) << i;
         }
     for (int i = 1; i <= 3; ++i) EXPECT_TRUE(prog.form1.control("Command3", i).enabled()) << i;
-    EXPECT_EQ(prog.undo.counter, 1);
+    EXPECT_EQ(prog.session.undo.counter, 1);
     EXPECT_EQ(prog.form1.control("Command19").caption(), "撤 消 上 一 步 过 滤 操 作 (1)");
 }
 
