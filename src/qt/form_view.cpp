@@ -48,6 +48,7 @@ FormView::FormView(forms::Form& form, double dpi)
     setWindowTitle(qs(form.caption()));
     setEnabled(form.enabled());
     applyWindowGeometry();
+    reportClientArea();
 }
 
 FormView::~FormView() {
@@ -182,9 +183,29 @@ void FormView::closeEvent(QCloseEvent* e) {
     if (form_ && !form_->visible()) hide();
 }
 
+void FormView::reportClientArea() {
+    // The form's size is the outer size; its client area lacks the frame and the menu bar.
+    QSize m = frameMargins();
+    int menu = menuBar_->isVisibleTo(this) ? menuBar_->sizeHint().height() : 0;
+    form_->setNonClientSize(scale_.twips(m.width()), scale_.twips(m.height() + menu));
+}
+
+void FormView::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (!form_ || e->type() != QEvent::WindowStateChange) return;
+    forms::WindowState s = isMinimized()   ? forms::WindowState::Minimized
+                           : isMaximized() ? forms::WindowState::Maximized
+                                           : forms::WindowState::Normal;
+    if (s == form_->windowState()) return;
+    form_->setWindowState(s);
+    reportClientArea();
+    form_->raiseForm(forms::Event::Resize);
+}
+
 void FormView::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     if (!form_ || applying_) return;
+    reportClientArea();
     QSize outer = size() + frameMargins();
     if (outer.width() == scale_.px(form_->width()) && outer.height() == scale_.px(form_->height())) return;
     ++applying_;

@@ -61,6 +61,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
@@ -70,6 +71,7 @@ private:
     void applyWindowGeometry();
     void applyWindowFlags();
     void applyTimers();
+    void reportClientArea();
     QSize frameMargins() const;
 
     forms::Form* form_;
