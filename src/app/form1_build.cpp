@@ -29,7 +29,7 @@ std::string groupListText(bool group6) {
     return out + "\r\n";
 }
 
-// The left bar: its buttons in the order of their step numbers ("11." has no button).
+// The left bar: its buttons in the order of their step numbers ("11." has no function).
 struct NavButton {
     int index;
     const char* caption;
@@ -47,7 +47,7 @@ struct PageDef {
 };
 // Tab k of PageTabs holds page kPages[k]; the tools page is a tab strip, the web page a web view.
 constexpr PageDef kPages[kPageCount] = {
-    {"jcFrames2", "更新开奖号数据"}, {"jcFrames1", "历史成绩查看"},   {"jcFrames7", "智能生成大底"},
+    {"jcFrames2", ""}, {"jcFrames1", "历史成绩查看"},   {"jcFrames7", "智能生成大底"},
     {"jcFrames8", "自动过滤今期号码"}, {"jcFrames11", "专家胆码杀号推荐"}, {"jcFrames13", "一键出号"},
     {"jcFrames12", " 断组过滤"},      {"jcFrames20", "过滤验证        "}, {"FWFWF2SD45WE", "新手帮助"},
     {"SDFSADFWES524WEG", ""},          {"jcFrames19", "升级软件"},       {"jcFrames21", "联系我们"},
@@ -65,6 +65,9 @@ void buildNavBar(Form& f, Frame& all) {
         put<CommandButton>(f, in, "Command1", b.index, {120, 240.0 + slot * 600, 2040, 480}, b.caption);
         ++slot;
     }
+    // Step 11 has no function: its button exists, so that loops over the later steps find it, but is
+    // never shown.
+    put<CommandButton>(f, in, "Command1", 11, {120, 7940, 2040, 80}).setVisible(false);
     auto& first = f.get<CommandButton>("Command1", 0);
     auto& arrow = put<Image>(f, in, "Image3", -1, {2190, first.top() + first.height() / 9, 270, 270});
     arrow.setPicture(kArrowPicture);

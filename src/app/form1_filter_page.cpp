@@ -11,8 +11,9 @@ using namespace forms;
 namespace {
 
 // Columns of a one-line condition frame (frame 5130 wide, 480 high).
-constexpr double kValueEnd = 2520;
-constexpr double kKeepX = 2560, kDropX = 3180, kTolX = 3800, kApplyX = 4440;
+constexpr double kValueEnd = 2440;
+constexpr double kKeepX = 2460, kDropX = 3120, kTolX = 3780, kApplyX = 4460;
+constexpr double kOptionWidth = 650, kApplyWidth = 600;
 constexpr double kFrameLeft = 60, kFrameWidth = 5130, kRowHeight = 480, kRowStep = 540;
 constexpr double kFirstRow = 420;
 
@@ -50,11 +51,13 @@ public:
     // The options, tolerance box and apply button of a condition, on the line at top y.
     void tail(Frame& fr, double y, const Tail& t) {
         In in{&fr};
-        put<OptionButton>(f_, in, "Option7", t.options.first, {kKeepX, y + 30, 600, 255}, t.options.firstCaption);
-        put<OptionButton>(f_, in, "Option7", t.options.second, {kDropX, y + 30, 600, 255}, t.options.secondCaption);
+        put<OptionButton>(f_, in, "Option7", t.options.first, {kKeepX, y + 30, kOptionWidth, 255},
+                          t.options.firstCaption);
+        put<OptionButton>(f_, in, "Option7", t.options.second, {kDropX, y + 30, kOptionWidth, 255},
+                          t.options.secondCaption);
         f_.get<OptionButton>("Option7", t.options.selected).setValue(true);
-        tolerance(fr, {kTolX, y + 30, 620, 255}, t.tolerance, t.toleranceShown);
-        put<CommandButton>(f_, in, t.applyArray, t.apply, {kApplyX, y - 10, 620, 330}, "确定");
+        tolerance(fr, {kTolX, y + 30, 660, 255}, t.tolerance, t.toleranceShown);
+        put<CommandButton>(f_, in, t.applyArray, t.apply, {kApplyX, y - 10, kApplyWidth, 330}, "确定");
     }
     void tolerance(Frame& fr, Rect r, int index, bool shown) {
         put<CheckBox>(f_, {&fr}, "Check1", index, r, "容错").setVisible(shown);
@@ -105,9 +108,9 @@ public:
     }
     void scopeOptions(Frame& fr, int only6, int only3, int both) {
         In in{&fr};
-        put<OptionButton>(f_, in, "Option7", only6, {2720, 1020, 1100, 255}, "只过滤组6");
-        put<OptionButton>(f_, in, "Option7", only3, {2720, 1290, 1100, 255}, "只过滤组3");
-        put<OptionButton>(f_, in, "Option7", both, {3840, 1290, 1200, 255}, "过滤组3组6").setValue(true);
+        put<OptionButton>(f_, in, "Option7", only6, {2720, 1020, 1200, 255}, "只过滤组6");
+        put<OptionButton>(f_, in, "Option7", only3, {2720, 1290, 1200, 255}, "只过滤组3");
+        put<OptionButton>(f_, in, "Option7", both, {3940, 1290, 1160, 255}, "过滤组3组6").setValue(true);
     }
 
     Form& f_;
@@ -153,25 +156,25 @@ void buildManualTab1(FilterBuilder& b) {
     b.countRow(8, t, 8, "质数个数=", 8, {keepDrop(26, 27), 8, true, "Command22", 11});
 
     auto& last = b.rowFrame(9, t, 9);
-    b.label(last, {60, 150, 1760, 255}, "上期号码会在今期出:");
-    b.combo(last, 5, {1840, 100, 660, 300});
+    b.label(last, {60, 150, 1700, 255}, "上期号码会在今期出:");
+    b.combo(last, 5, {1780, 100, 660, 300});
     b.tail(last, 120, {keepDrop(18, 19), 11, false, "Command22", 16});
 
     auto& recent = b.rowFrame(10, t, 10);
     b.label(recent, {60, 150, 400, 255}, "最近");
     b.combo(recent, 4, {480, 100, 760, 300});
-    b.label(recent, {1260, 150, 1240, 255}, "期开奖号码");
+    b.label(recent, {1260, 150, 1160, 255}, "期开奖号码");
     b.tail(recent, 120, {keepDrop(21, 20), 14, false, "Command22", 14});
 
     auto& routes = b.frame(11, t, {kFrameLeft, kFirstRow + 11 * kRowStep, kFrameWidth, 960}, "012路过滤(支持容错选择)");
     const char* routeLabels[] = {"0路号码出:", "1路号码出:", "2路号码出:"};
     for (int i = 0; i < 3; ++i) {
-        double x = i == 1 ? 1860 : 60, y = i == 2 ? 600 : 300;
-        b.label(routes, {x, y + 40, 1000, 255}, routeLabels[i]);
-        b.combo(routes, i, {x + 1020, y, 700, 300});
+        double x = i == 1 ? 1900 : 60, y = i == 2 ? 600 : 300;
+        b.label(routes, {x, y + 40, 1100, 255}, routeLabels[i]);
+        b.combo(routes, i, {x + 1120, y, 640, 300});
     }
-    b.tolerance(routes, {kTolX, 640, 620, 255}, 17, false);
-    put<CommandButton>(b.f_, {&routes}, "Command22", 10, {kApplyX, 580, 620, 330}, "确定");
+    b.tolerance(routes, {kTolX, 640, 660, 255}, 17, false);
+    put<CommandButton>(b.f_, {&routes}, "Command22", 10, {kApplyX, 580, kApplyWidth, 330}, "确定");
 }
 
 // Tab 2 "手动过滤2": pairs, the sum-tail/span codes, single numbers, route patterns and banker groups.
@@ -182,8 +185,8 @@ void buildManualTab2(FilterBuilder& b) {
     double y = kFirstRow + kRowStep;
     auto& junk = b.frame(13, t, {kFrameLeft, y, kFrameWidth, 820});
     b.label(junk, {60, 150, 1000, 255}, "杀垃圾复式:");
-    b.valueBox(junk, 7, 1080, 110, 1440, true);
-    b.combo(junk, 19, {kKeepX, 100, 1880, 300}, {"合值跨度和尾", "合值跨度差", "合跨乘积尾"});
+    b.valueBox(junk, 7, 1080, 110, kValueEnd - 1080, true);
+    b.combo(junk, 19, {kKeepX, 100, 1980, 300}, {"合值跨度和尾", "合值跨度差", "合跨乘积尾"});
     b.tail(junk, 460, {keepDrop(37, 36), 13, true, "Command22", 9});
 
     y += 880;
@@ -196,7 +199,7 @@ void buildManualTab2(FilterBuilder& b) {
     auto& routes = b.frame(15, t, {kFrameLeft, y, kFrameWidth, 820});
     b.label(routes, {60, 150, 1300, 255}, "组选012路过滤");
     b.valueBox(routes, 8, 1380, 110, kValueEnd - 1380, true);
-    b.combo(routes, 3, {kKeepX, 100, 1880, 300}, kPairKinds);
+    b.combo(routes, 3, {kKeepX, 100, 1980, 300}, kPairKinds);
     b.tail(routes, 460, {keepDrop(8, 9), 15, false, "Command22", 13});
 
     y += 880;
@@ -241,8 +244,8 @@ void buildManualTab3(FilterBuilder& b) {
         auto& fr = b.listFrame(19, t, kFirstRow + step, "不定位二码合差容错", 1, 15, buttons, 25);
         b.combo(fr, 12, {60, 300, 1300, 300}, kPairKinds);
         b.valueBox(fr, 13, 1380, 300, 1740, false);
-        put<OptionButton>(b.f_, {&fr}, "Option7", 31, {3200, 330, 600, 255}, "保留");
-        put<OptionButton>(b.f_, {&fr}, "Option7", 30, {3820, 330, 600, 255}, "删除").setValue(true);
+        put<OptionButton>(b.f_, {&fr}, "Option7", 31, {3180, 330, kOptionWidth, 255}, "保留");
+        put<OptionButton>(b.f_, {&fr}, "Option7", 30, {3840, 330, kOptionWidth, 255}, "删除").setValue(true);
         put<CommandButton>(b.f_, {&fr}, "Command2154687", 21, {2720, 980, 1300, 300}, "选择合差表");
         put<Label>(b.f_, {&fr}, "Label14", -1, {2720, 1290, 2340, 255}, "当前合差表: 绝对值表");
     }
@@ -262,8 +265,8 @@ void buildManualTab4(FilterBuilder& b) {
     auto& fr = b.listFrame(22, t, kFirstRow, "不定位二码多级容错", 3, 22, buttons, 27);
     b.label(fr, {60, 340, 600, 255}, "二码=");
     b.valueBox(fr, 10, 680, 300, 2440, true);
-    put<OptionButton>(b.f_, {&fr}, "Option7", 41, {3200, 330, 600, 255}, "保留");
-    put<OptionButton>(b.f_, {&fr}, "Option7", 40, {3820, 330, 600, 255}, "删除").setValue(true);
+    put<OptionButton>(b.f_, {&fr}, "Option7", 41, {3180, 330, kOptionWidth, 255}, "保留");
+    put<OptionButton>(b.f_, {&fr}, "Option7", 40, {3840, 330, kOptionWidth, 255}, "删除").setValue(true);
 
     // Command23(38 + k) with Text5(16 + k); some frames choose their feature in a kind list.
     struct Feature {
@@ -282,9 +285,9 @@ void buildManualTab4(FilterBuilder& b) {
     for (int k = 0; k < 5; ++k) {
         const Feature& ft = features[k];
         auto& row = b.frame(23 + k, t, {kFrameLeft, kFirstRow + 2060 + k * kRowStep, kFrameWidth, kRowHeight});
-        if (ft.kindCombo >= 0) b.combo(row, ft.kindCombo, {60, 100, 1000, 300}, ft.kinds);
-        else b.label(row, {60, 150, 1000, 255}, ft.caption);
-        b.valueBox(row, 16 + k, 1080, 110, kValueEnd - 1080, false);
+        if (ft.kindCombo >= 0) b.combo(row, ft.kindCombo, {60, 100, 1160, 300}, ft.kinds);
+        else b.label(row, {60, 150, 1160, 255}, ft.caption);
+        b.valueBox(row, 16 + k, 1240, 110, kValueEnd - 1240, false);
         b.tail(row, 120, {ft.options, 19 + k, false, "Command23", 38 + k});
     }
 }

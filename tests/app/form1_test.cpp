@@ -25,7 +25,8 @@ TEST_F(Form1, LeftBarHasTheStepButtonsWithTheirCaptions) {
         EXPECT_EQ(b.parent(), &nav) << i;
         EXPECT_TRUE(b.visible() && b.enabled()) << i;
     }
-    EXPECT_FALSE(f.has("Command1", 11)) << "the step without a function has no button";
+    EXPECT_FALSE(at("Command1", 11).visible()) << "the step without a function is never shown";
+    EXPECT_EQ(at("Command1", 11).caption(), "");
     EXPECT_EQ(get<Image>("Image3").parent(), &nav);
 }
 
