@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "numbers/undo.h"
+
 namespace data {
 
 namespace fs = std::filesystem;
@@ -54,6 +56,9 @@ struct Session {
 
     // The history as last read from the history file: the records run together.
     std::string historyText;
+
+    // The undo history of the result panel's lists (UndoCounter and its steps).
+    numbers::UndoHistory undo;
 
     Hooks hooks;
 };

@@ -1,0 +1,34 @@
+// Writes a spreadsheet workbook (.xlsx) of one sheet of texts.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+struct WorkbookError {
+    int code = 0;             // the writer's error number, or errno for a file step
+    std::string description;  // its description
+};
+
+// One sheet: row 0 is the header, each of its cells filled with headerFill; every cell of the
+// other rows is a text cell with the text number format, so no text turns into a number, a date
+// or a formula.
+struct TextSheet {
+    std::string name;
+    std::uint32_t headerFill = 0;  // 0xRRGGBB
+    std::size_t rows = 0;          // header included
+    int cols = 0;
+    std::function<std::string_view(std::size_t row, int col)> cell;
+};
+
+// Writes the workbook to a temporary file beside path and renames it over path, so a failure
+// leaves whatever stood at path in place. Nothing on success.
+std::optional<WorkbookError> writeTextWorkbook(const std::filesystem::path& path, const TextSheet& sheet);
+
+}  // namespace platform

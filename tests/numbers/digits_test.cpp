@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "numbers/digits.h"
+
+using namespace numbers;
+
+namespace {
+
+struct TextCase {
+    const char* what;
+    std::function<std::string()> call;
+    std::string want;
+};
+
+struct IntCase {
+    const char* what;
+    std::function<long()> call;
+    long want;
+};
+
+void run(const std::vector<TextCase>& cases) {
+    for (const auto& c : cases) EXPECT_EQ(c.call(), c.want) << c.what;
+}
+
+void run(const std::vector<IntCase>& cases) {
+    for (const auto& c : cases) EXPECT_EQ(c.call(), c.want) << c.what;
+}
+
+const std::string kHeader = "开奖号";  // the history grid's header cell: no digits
+
+}  // namespace
+
+TEST(DigitFeatures, TextForms) {
+    run({
+        {"DigitsOnly drops separators and letters", [] { return DigitsOnly("1, 2;3 x45"); }, "12345"},
+        {"DigitsOnly keeps no full-width digit", [] { return DigitsOnly("１2"); }, "2"},
+        {"SortDigits ascending", [] { return SortDigits("301", false); }, "013"},
+        {"SortDigits descending", [] { return SortDigits("301", true); }, "310"},
+        {"SortDigits empty", [] { return SortDigits("", false); }, ""},
+        {"SortDigits keeps multi-byte characters whole", [] { return SortDigits("开1号", false); }, "1号开"},
+        {"MaxDigitText 507", [] { return MaxDigitText("507"); }, "7"},
+        {"MinDigitText 507", [] { return MinDigitText("507"); }, "0"},
+        {"MiddleDigitText 507", [] { return MiddleDigitText("507"); }, "5"},
+        {"MiddleDigitText of one character", [] { return MiddleDigitText("7"); }, ""},
+        {"SpanText 507", [] { return SpanText("507"); }, "7"},
+        {"DigitSumText 999", [] { return DigitSumText("999"); }, "27"},
+        {"SumTailText 999", [] { return SumTailText("999"); }, "7"},
+        {"MeanDigitText 999", [] { return MeanDigitText("999"); }, "9"},
+        {"MeanDigitText 001 (a third goes down)", [] { return MeanDigitText("001"); }, "0"},
+        {"MeanDigitText 002 (two thirds go up)", [] { return MeanDigitText("002"); }, "1"},
+        {"MeanDigitText 124", [] { return MeanDigitText("124"); }, "2"},
+        {"MeanDigitText 125", [] { return MeanDigitText("125"); }, "3"},
+        {"MeanDigitText 199", [] { return MeanDigitText("199"); }, "6"},
+        {"MeanDigitText 899", [] { return MeanDigitText("899"); }, "9"},
+        {"MeanDigitText header", [] { return MeanDigitText(kHeader); }, "0"},
+        {"MaxDigitText single 7", [] { return MaxDigitText("7"); }, "7"},
+        {"MinDigitText single 7 (missing digits count 0)", [] { return MinDigitText("7"); }, "0"},
+        {"DigitSumText reads only three characters", [] { return DigitSumText("9999"); }, "27"},
+        {"a non-digit among the first three counts 0", [] { return DigitSumText("开95"); }, "14"},
+    });
+}
+
+TEST(DigitFeatures, IntegerForms) {
+    run({
+        {"DigitByRank 507 rank 1", [] { return DigitByRank("507", 1); }, 7},
+        {"DigitByRank 507 rank 2", [] { return DigitByRank("507", 2); }, 5},
+        {"DigitByRank 507 rank 3", [] { return DigitByRank("507", 3); }, 0},
+        {"DigitByRank 507 rank 4", [] { return DigitByRank("507", 4); }, 0},
+        {"DigitByRank empty", [] { return DigitByRank("", 1); }, 0},
+        {"SpanOf 507", [] { return SpanOf("507"); }, 7},
+        {"SpanOf header", [] { return SpanOf(kHeader); }, 0},
+        {"SpanOf sorts all characters: a letter is largest and counts 0", [] { return SpanOf("5a"); }, 5},
+        {"SumTailOf 999", [] { return SumTailOf("999"); }, 7},
+        {"SumTailOf header", [] { return SumTailOf(kHeader); }, 0},
+        {"DigitSumOf counts every character", [] { return DigitSumOf("123 456"); }, 21},
+        {"DigitSumOf empty", [] { return DigitSumOf(""); }, 0},
+        {"LongestRun inside longer text", [] { return LongestRun("1", "0110111010"); }, 3},
+        {"LongestRun none", [] { return LongestRun("1", "000"); }, 0},
+        {"LongestRun empty text", [] { return LongestRun("1", ""); }, 0},
+        {"LongestRun empty unit gives the length", [] { return LongestRun("", "0110"); }, 4},
+        {"LongestRun empty unit counts characters", [] { return LongestRun("", "开奖号"); }, 3},
+        {"LongestRun of P marks", [] { return LongestRun("P", "PP*PPP*P"); }, 3},
+        {"LongestRun of a missing mark", [] { return LongestRun("*", "PPPP"); }, 0},
+        {"LongestRun of a unit of two characters", [] { return LongestRun("ab", "aababab"); }, 3},
+        {"LongestRun of a multi-byte unit", [] { return LongestRun("开", "开开x开"); }, 2},
+        {"CountOccurrences does not overlap", [] { return CountOccurrences("aaaa", "aa"); }, 2},
+        {"CountOccurrences empty part", [] { return CountOccurrences("aaaa", ""); }, 0},
+        {"CountOccurrences of stars", [] { return CountOccurrences("P**P*", "*"); }, 3},
+    });
+}
+
+TEST(DigitFeatures, IsGroup6) {
+    struct Case { const char* number; bool want; };
+    for (auto c : std::vector<Case>{{"123", true}, {"121", false}, {"111", false}, {"12", true}, {"1", false},
+                                     {"", false}, {"1231", true}, {"开奖号", true}, {"开开1", false}}) {
+        EXPECT_EQ(IsGroup6(c.number), c.want) << c.number;
+    }
+}
+
+TEST(DigitFeatures, PairFeatureDigits) {
+    struct Case { const char* number; int mode; bool absoluteOnly; const char* want; };
+    for (auto c : std::vector<Case>{
+             {"123", 1, false, "345"},
+             {"123", 2, false, "9182"},
+             {"123", 2, true, "12"},
+             {"123", 3, false, "9182345"},
+             {"123", 4, false, "23645"},
+             {"123", 5, false, "236918"},
+             {"123", 6, false, "236"},
+             {"123", 0, false, ""},
+             {"123", 7, false, ""},
+             {"555", 2, false, "0"},       // difference 0 and its complement, the last digit of 10
+             {"905", 2, true, "945"},      // pairs sorted: (0,9) (5,9) (0,5)
+             {"905", 1, false, "945"},     // 9, 14, 5
+             {"978", 4, false, "32675"},   // products 63 72 56, sums 16 17 15
+         }) {
+        EXPECT_EQ(PairFeatureDigits(c.number, c.mode, c.absoluteOnly), c.want) << c.number << " mode " << c.mode;
+    }
+}
+
+TEST(DigitFeatures, Dedupe) {
+    struct Case { const char* in; bool dropDots, unique; const char* first; const char* last; };
+    for (auto c : std::vector<Case>{
+             {"1211", true, true, "12", "21"},
+             {"3.3.1", true, true, "31", "31"},
+             {"1.2.", false, false, "12", "12"},  // ends with a point: every point goes
+             {"1.2", false, false, "1.2", "1.2"},
+             {".555", true, true, "5", "5"},
+             {"187609.525", true, true, "18760952", "18760925"},
+             {"1699.258", true, true, "169258", "169258"},
+             {"121.21", true, true, "12", "21"},
+             {"1.21.", false, true, "1.2", "21"},  // only a result that ends in a point loses its points
+             {"", true, true, "", ""},
+             {"开奖开", false, true, "开奖", "奖开"},
+         }) {
+        EXPECT_EQ(DedupeKeepFirst(c.in, c.dropDots, c.unique), c.first) << "first " << c.in;
+        EXPECT_EQ(DedupeKeepLast(c.in, c.dropDots, c.unique), c.last) << "last " << c.in;
+    }
+}
+
+TEST(DigitFeatures, ShortenDecimals) {
+    struct Case { const char* in; const char* want; };
+    for (auto c : std::vector<Case>{
+             {"12.3456789", "12.34567"},
+             {"3.14000", "3.14"},
+             {"7.00000", "7.0"},
+             {"7.", "7.0"},
+             {"12.", "12.0"},
+             {"0.05", "0.05"},
+             {"2.00001", "2.00001"},
+             {"1 234.5", "1234.5"},
+             {"42", "42"},
+             {"3568767", "3568767"},
+             {"0", "0"},
+             {"1234.5678912", "1234.56789"},
+             {"1234.50000001", "1234.5"},
+             {"12.000001", "12.0"},
+             {".555", ".555"},
+             {" .555", ".555"},
+             {"657.061555", "657.06155"},
+             {".076396", ".07639"},
+             {"-3.25", "-3.25"},
+             // Plain digits, never an exponent: four zeros before the fifth decimal stay.
+             {" 2392.00004992", "2392.00004"},
+             // Only the digits that lead the decimals count.
+             {"1.2a3", "1.2"},
+             {"1.a", "1.0"},
+             {"1.2.3", "1.2"},
+         }) {
+        EXPECT_EQ(ShortenDecimals(c.in), c.want) << c.in;
+    }
+    // The formula digit of such a value is its last distinct digit: 4, from 2392.00004.
+    EXPECT_EQ(DedupeKeepFirst(ShortenDecimals(" 2392.00004992"), true, true), "23904");
+}
+
+TEST(DigitFeatures, DigitKeyFilter) {
+    struct Case { int key; int want; };
+    for (auto c : std::vector<Case>{{53, 53}, {48, 48}, {57, 57}, {8, 8}, {13, 13}, {65, 0}, {47, 0}, {58, 0},
+                                     {0xA3B5, 53}, {0xA3B0, 48}, {0xA3B9, 57}, {0xA3BA, 0}, {0xA3AF, 0},
+                                     {static_cast<std::int16_t>(0xA3B5), 53}, {0, 0}}) {
+        EXPECT_EQ(DigitKeyFilter(c.key), c.want) << c.key;
+    }
+}

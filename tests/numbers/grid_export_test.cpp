@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <regex>
+
+#include "numbers/grid_export.h"
+#include "platform/files.h"
+#include "scripted_host.h"
+#include "temp_folder.h"
+
+using namespace numbers;
+
+namespace {
+
+std::string unzipMember(const std::filesystem::path& zip, const std::string& member) {
+    std::string cmd = "unzip -p '" + zip.string() + "' '" + member + "' 2>/dev/null";
+    std::string out;
+    if (FILE* p = ::popen(cmd.c_str(), "r")) {
+        char buf[4096];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+        ::pclose(p);
+    }
+    return out;
+}
+
+std::string unescapeXml(std::string s) {
+    for (auto [from, to] : std::vector<std::pair<std::string, std::string>>{
+             {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}}) {
+        for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+            s.replace(at, from.size(), to);
+    }
+    return s;
+}
+
+std::vector<std::string> allMatches(const std::string& text, const std::string& pattern) {
+    std::vector<std::string> out;
+    std::regex re(pattern);
+    for (std::sregex_iterator it(text.begin(), text.end(), re), end; it != end; ++it) out.push_back((*it)[1]);
+    return out;
+}
+
+std::string attribute(const std::string& element, const std::string& name) {
+    std::smatch m;
+    std::regex re(" " + name + "=\"([^\"]*)\"");
+    return std::regex_search(element, m, re) ? m[1].str() : "";
+}
+
+// The parts of a written workbook that the export promises.
+struct Workbook {
+    std::vector<std::string> sheetNames;
+    struct Cell { std::string text; bool isText = false; bool filled = false; bool textFormat = false; };
+    std::map<int, std::vector<Cell>> rows;  // by sheet row number
+
+    explicit Workbook(const std::filesystem::path& file) {
+        sheetNames = allMatches(unzipMember(file, "xl/workbook.xml"), "<sheet name=\"([^\"]*)\"");
+        auto strings = allMatches(unzipMember(file, "xl/sharedStrings.xml"), "<si><t[^>]*>([^<]*)</t></si>");
+        std::string styles = unzipMember(file, "xl/styles.xml");
+        auto section = [&](const std::string& tag) {
+            auto from = styles.find("<" + tag), to = styles.find("</" + tag + ">");
+            return from == std::string::npos ? std::string() : styles.substr(from, to - from);
+        };
+        auto fills = allMatches(section("fills"), "(<fill>.*?</fill>)");
+        auto xfs = allMatches(section("cellXfs"), "(<xf [^>]*>)");
+
+        std::string sheet = unzipMember(file, "xl/worksheets/sheet1.xml");
+        std::regex rowRe("<row r=\"(\\d+)\"[^>]*>(.*?)</row>");
+        std::regex cellRe("<c r=\"[A-Z]+\\d+\"( s=\"(\\d+)\")?( t=\"(\\w+)\")?(/>|><v>([^<]*)</v></c>)");
+        for (std::sregex_iterator r(sheet.begin(), sheet.end(), rowRe), end; r != end; ++r) {
+            auto& cells = rows[std::stoi((*r)[1])];
+            std::string body = (*r)[2];
+            for (std::sregex_iterator c(body.begin(), body.end(), cellRe); c != end; ++c) {
+                Cell cell;
+                cell.isText = (*c)[4] == "s";
+                if (cell.isText) cell.text = unescapeXml(strings.at(std::stoul((*c)[6])));
+                std::string xf = (*c)[2].matched ? xfs.at(std::stoul((*c)[2])) : "";
+                std::string fillId = attribute(xf, "fillId");
+                cell.filled = !fillId.empty() && fills.at(std::stoul(fillId)).find("rgb=\"FFFFFF99\"") != std::string::npos;
+                cell.textFormat = attribute(xf, "numFmtId") == "49";
+                cells.push_back(cell);
+            }
+        }
+    }
+
+    std::vector<std::string> texts(int row) const {
+        std::vector<std::string> out;
+        for (const auto& c : rows.at(row)) out.push_back(c.text);
+        return out;
+    }
+};
+
+int filesIn(const std::filesystem::path& dir) {
+    int n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) n += e.is_regular_file();
+    return n;
+}
+
+forms::Grid makeGrid(const std::vector<std::vector<std::string>>& rows) {
+    forms::Grid g("MSFV5", -1);
+    g.setRows(static_cast<int>(rows.size()));
+    g.setCols(static_cast<int>(rows.empty() ? 0 : rows[0].size()));
+    for (int r = 0; r < g.rows(); ++r)
+        for (int c = 0; c < g.cols(); ++c) g.setText(r, c, rows[r][c]);
+    return g;
+}
+
+}  // namespace
+
+TEST(ExportGridToExcel, WritesHeaderAndShownRowsAsText) {
+    TempFolder dir;
+    forms::Grid grid = makeGrid({{"期号", "开奖号", "=A1", ""},
+                                 {"2024001", "007", "=1+1", "<a&b>"},
+                                 {"skipped", "100", "twips", "x"},
+                                 {"2024003", "010", "", " 1.50"},
+                                 {"hidden", "0", "twips", "x"}});
+    grid.setRowHeight(2, 100);
+    grid.setRowHeight(3, 101);
+    grid.setRowHeight(4, 0);
+    grid.setColWidth(3, 0);
+    testing_support::ScriptedHost host;
+    const auto path = dir / "kill.xlsx";
+
+    ExportGridToExcel(host, path.string(), grid);
+
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "输出成功");
+    EXPECT_EQ(host.messages[0].icon, forms::Icon::Information);
+    Workbook wb(path);
+    EXPECT_EQ(wb.sheetNames, std::vector<std::string>{"三码组选软件"});
+    ASSERT_EQ(wb.rows.size(), 3u) << "rows of 100 twips or less leave no gap";
+    EXPECT_EQ(wb.texts(1), (std::vector<std::string>{"期号", "开奖号", "=A1", ""}));
+    EXPECT_EQ(wb.texts(2), (std::vector<std::string>{"2024001", "007", "=1+1", "<a&b>"}));
+    EXPECT_EQ(wb.texts(3), (std::vector<std::string>{"2024003", "010", "", " 1.50"}));
+    for (const auto& c : wb.rows.at(1)) {
+        EXPECT_TRUE(c.filled) << c.text;
+        EXPECT_FALSE(c.textFormat) << "the header is written plain: " << c.text;
+    }
+    for (int r : {2, 3}) {
+        for (const auto& c : wb.rows.at(r)) {
+            EXPECT_FALSE(c.filled) << c.text;
+            EXPECT_TRUE(c.textFormat) << c.text;
+            if (!c.text.empty()) {
+                EXPECT_TRUE(c.isText) << c.text;
+            }
+        }
+    }
+    EXPECT_EQ(grid.text(2, 0), "skipped");
+    EXPECT_EQ(filesIn(dir.path), 1) << "no temporary file stays behind";
+}
+
+TEST(ExportGridToExcel, HeaderOnlyGridReplacingAnOldFile) {
+    TempFolder dir;
+    const auto path = dir / "old.xlsx";
+    platform::writeFileAtomic(path, "old file");
+    testing_support::ScriptedHost host;
+
+    ExportGridToExcel(host, path.string(), makeGrid({{"期号", "开奖号"}}));
+
+    EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"输出成功"});
+    Workbook wb(path);
+    ASSERT_EQ(wb.rows.size(), 1u);
+    EXPECT_EQ(wb.texts(1), (std::vector<std::string>{"期号", "开奖号"}));
+    EXPECT_EQ(filesIn(dir.path), 1);
+}
+
+TEST(ExportGridToExcel, FailureReportsAndKeepsTheOldFile) {
+    TempFolder dir;
+    const auto path = dir / "old.xlsx";
+    platform::writeFileAtomic(path, "old file");
+    struct Case { std::filesystem::path path; forms::Grid grid; };
+    for (auto& c : std::vector<Case>{
+             {path, makeGrid({{"h"}, {std::string(40000, '1')}})},  // longer than a cell can hold
+             {dir / "no-folder" / "x.xlsx", makeGrid({{"h"}, {"1"}})}}) {
+        testing_support::ScriptedHost host;
+        ExportGridToExcel(host, c.path.string(), c.grid);
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].text.rfind("未知错误！ \n\n", 0), 0u) << host.messages[0].text;
+        EXPECT_EQ(host.messages[0].text.back(), ' ');
+        EXPECT_EQ(host.messages[0].icon, forms::Icon::Exclamation);
+    }
+    EXPECT_EQ(platform::readFileOrEmpty(path), "old file");
+    EXPECT_EQ(filesIn(dir.path), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir / "no-folder"));
+}
