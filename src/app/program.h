@@ -3,10 +3,15 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
+#include "app/colour_ranges.h"
+#include "app/resize.h"
+#include "app/splash.h"
 #include "data/session.h"
 #include "forms/form.h"
 #include "forms/host.h"
+#include "numbers/undo.h"
 
 namespace app {
 
@@ -18,6 +23,21 @@ struct Program {
     forms::Host& host;
     data::Session session;
     forms::Form form1{"Form1"};
+    // The undo history of the result panel's two lists.
+    numbers::UndoHistory undo;
+
+    // Dialogs of the main window's periphery, built on first use, and the colour ranges.
+    forms::Form cufa{"CUFA"};
+    forms::Form boxf{"BOXF"};
+    forms::Form setDisplayOption{"set_display_option"};
+    ColourRangeTable colourRanges;
+    // The news part of NEW.TXT (GBK bytes) as the history page last read it.
+    std::string resultCacheNews;
+    // Start-up, resizing, splash window and shutdown (startup.h, resize.h, splash.h).
+    forms::Form fpicture56{"fpicture56"};
+    SplashState splash;
+    ResizeState resize;
+    int webLoadsPending = 0;  // loads of the web view webr1 under way
 };
 
 }  // namespace app

@@ -9,6 +9,10 @@
 
 #include "numbers/undo.h"
 
+namespace forms {
+class WebView;
+}
+
 namespace data {
 
 namespace fs = std::filesystem;
@@ -32,6 +36,12 @@ struct Hooks {
     std::function<void(int)> runPredictionCommand;  // RunPredictionCommand (index)
     std::function<void(int)> importCandidates;      // ImportCandidates (index)
     std::function<void()> filterTabChanged;         // FilterTabChanged
+    std::function<void()> reloadHistoryList;        // ReloadHistoryList
+    std::function<void()> rebuildHistoryGrid;       // RebuildHistoryGrid
+    std::function<void()> popUndoStep;              // PopUndoStep
+    std::function<void()> disableProxy;             // DisableProxy
+    // Fetches a web address and puts its HTML into the view; returns when it is done or timed out.
+    std::function<void(forms::WebView&, const std::string&)> loadWebPage;
 };
 
 struct Session {

@@ -299,9 +299,12 @@ public:
     int smallChange() const { return small_; }
     int largeChange() const { return large_; }
     void setSteps(int small, int large) { small_ = small; large_ = large; }
+    // Size of the thumb in percent of the track.
+    int thumbPercent() const { return thumb_; }
+    void setThumbPercent(int p) { thumb_ = p; changed(Prop::Value); }
 private:
     bool vertical_ = true;
-    int value_ = 0, min_ = 0, max_ = 100, small_ = 1, large_ = 10;
+    int value_ = 0, min_ = 0, max_ = 100, small_ = 1, large_ = 10, thumb_ = 10;
 };
 
 // What was printed on a picture box, in order; the host renders it to an image.

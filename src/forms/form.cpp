@@ -27,6 +27,9 @@ Form::Form(const Form& other)
       loaded_(other.loaded_),
       topMost_(other.topMost_),
       borderless_(other.borderless_),
+      state_(other.state_),
+      nonClientW_(other.nonClientW_),
+      nonClientH_(other.nonClientH_),
       host_(other.host_) {
     std::unordered_map<const Control*, Control*> map;
     for (const Control* c : other.order_) {
@@ -41,7 +44,9 @@ Form::Form(const Form& other)
     if (other.focus_) focus_ = map.at(other.focus_);
 }
 
-Form::~Form() = default;
+Form::~Form() {
+    if (observer_) observer_->formDestroyed();
+}
 
 void Form::insert(std::unique_ptr<Control> c, Control* parent, int tab) {
     auto& slot = controls_[c->name()][c->index()];
@@ -109,12 +114,13 @@ void Form::raise(Control& c, Event e) {
     dispatch(host_, [&] { h(args); });
 }
 
-void Form::raiseForm(Event e) {
+bool Form::raiseForm(Event e) {
     auto it = handlers_->byControl.find({std::string(), e});
-    if (it == handlers_->byControl.end()) return;
+    if (it == handlers_->byControl.end()) return false;
     Handler h = it->second;
     EventArgs args{*this, nullptr, -1};
     dispatch(host_, [&] { h(args); });
+    return args.cancel;
 }
 
 int Form::typeKey(TextBox& box, int key) {
@@ -135,9 +141,11 @@ int Form::typeKey(TextBox& box, int key) {
         if (len > 0) {
             text.erase(b0, b1 - b0);
         } else if (start > 0) {
-            std::size_t bp = utf8::byteOffset(text, start - 1);
+            // A line break "\r\n" goes as one, as in a multi-line edit box.
+            int n = start >= 2 && b0 >= 2 && text.compare(b0 - 2, 2, "\r\n") == 0 ? 2 : 1;
+            std::size_t bp = utf8::byteOffset(text, start - n);
             text.erase(bp, b0 - bp);
-            --start;
+            start -= n;
         }
         box.setText(text);
         box.setSelStart(start);
@@ -193,6 +201,25 @@ void Form::move(double l, double t, double w, double h) {
     width_ = w;
     height_ = h;
     formChanged(Prop::Geometry);
+}
+
+void Form::setWindowState(WindowState s) {
+    if (state_ == s) return;
+    state_ = s;
+    formChanged(Prop::Geometry);
+}
+
+double Form::scaleWidth() const {
+    return state_ == WindowState::Minimized ? 0 : std::max(0.0, width_ - nonClientW_);
+}
+
+double Form::scaleHeight() const {
+    return state_ == WindowState::Minimized ? 0 : std::max(0.0, height_ - nonClientH_);
+}
+
+void Form::setNonClientSize(double w, double h) {
+    nonClientW_ = w;
+    nonClientH_ = h;
 }
 
 void Form::setEnabled(bool e) {

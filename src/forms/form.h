@@ -41,6 +41,8 @@ public:
     virtual void controlChanged(Control& c, Prop p) = 0;
     virtual void controlAdded(Control& c) = 0;
     virtual void formChanged(Prop p) = 0;
+    // The form is being destroyed: the observer must not touch it or its controls again.
+    virtual void formDestroyed() {}
 };
 
 template <class T>
@@ -91,7 +93,8 @@ public:
     // Raises an event through the dispatcher: a handler's exception is shown and swallowed.
     void raise(Control& c, Event e);
     void raise(const std::string& name, int index, Event e) { raise(control(name, index), e); }
-    void raiseForm(Event e);
+    // Returns true when a handler set cancel (QueryUnload).
+    bool raiseForm(Event e);
     // The user presses a key in a text box: KeyPress runs, then the (possibly changed) key is
     // typed at the caret unless it was dropped. Returns the key that was typed (0 if none).
     int typeKey(TextBox& box, int key);
@@ -118,6 +121,14 @@ public:
     // Window without border and title bar (the splash window).
     bool borderless() const { return borderless_; }
     void setBorderless(bool b) { borderless_ = b; formChanged(Prop::Other); }
+    // Window state as the view reports it: normal, minimized or maximized.
+    WindowState windowState() const { return state_; }
+    void setWindowState(WindowState s);
+    // The client area (ScaleWidth, ScaleHeight): the outer size less the frame and title bar
+    // the view reports; 0 while minimized.
+    double scaleWidth() const;
+    double scaleHeight() const;
+    void setNonClientSize(double w, double h);
 
     Control* focus() const { return focus_; }
     void setFocus(Control* c);
@@ -153,6 +164,8 @@ private:
     std::string caption_;
     double left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
     bool enabled_ = true, visible_ = false, loaded_ = false, topMost_ = false, borderless_ = false;
+    WindowState state_ = WindowState::Normal;
+    double nonClientW_ = 0, nonClientH_ = 0;
     Control* focus_ = nullptr;
     Host* host_ = nullptr;
     FormObserver* observer_ = nullptr;

@@ -44,6 +44,8 @@ enum class Event {
     Resize,       // form
 };
 
+enum class WindowState { Normal, Minimized, Maximized };
+
 // What a property change notification names, so the view updates only what changed.
 enum class Prop {
     Geometry,

@@ -76,7 +76,8 @@ void ScriptedHost::showModal(forms::Form& f) {
         return;
     }
     it->second(f);
-    if (f.loaded()) f.unload();
+    // A modal show ends when the form is hidden or unloaded; a script that left it showing closes it.
+    if (f.loaded() && f.visible()) f.unload();
 }
 
 void ScriptedHost::showForm(forms::Form& f) { shownForms.push_back(f.name()); }
@@ -85,7 +86,7 @@ void ScriptedHost::hideForm(forms::Form&) {}
 
 bool ScriptedHost::savePicture(const forms::PictureBox&, int, int, const std::string& path) {
     savedPictures.push_back(path);
-    return true;
+    return savePictureResult;
 }
 
 }  // namespace testing_support

@@ -57,6 +57,7 @@ public:
     forms::ScreenInfo screen_;
     std::optional<std::chrono::system_clock::time_point> fixedNow;
     bool openResult = true;
+    bool savePictureResult = true;
 
     // True when every queued answer was used.
     bool allAnswersUsed() const {

@@ -1,0 +1,407 @@
+#include "app/startup.h"
+
+#include <fstream>
+
+#include "app/colour_ranges.h"
+#include "app/layout.h"
+#include "app/menus.h"
+#include "app/navigation.h"
+#include "app/presets.h"
+#include "app/program.h"
+#include "data/history_file.h"
+#include "data/settings.h"
+#include "numbers/file_dialogs.h"
+#include "numbers/text_cipher.h"
+#include "platform/files.h"
+#include "platform/gbk.h"
+#include "platform/vb.h"
+
+namespace app {
+
+namespace {
+
+// The first line of a GBK text file beside the program, without its line end; empty when the
+// file is missing.
+std::string firstLine(const fs::path& file) {
+    const std::string text = platform::fromGbk(platform::readFileOrEmpty(file));
+    return text.substr(0, text.find_first_of("\r\n"));
+}
+
+struct Edition {
+    const char* title[2];
+    const char* welcome[2];
+};
+
+const Edition& edition(int lotteryKind) {
+    static const Edition d3{{"福彩3D三码组选 V", "福彩3D组选大底 V"},
+                            {"欢迎使用福彩3D三码组选!请先更新开奖号数据,再查看历史成绩。",
+                             "欢迎使用福彩3D组选大底!请先更新开奖号数据,再查看历史成绩。"}};
+    static const Edition p3{{"体彩排列3三码组选 V", "体彩排列3组选大底 V"},
+                            {"欢迎使用体彩排列3三码组选!请先更新开奖号数据,再查看历史成绩。",
+                             "欢迎使用体彩排列3组选大底!请先更新开奖号数据,再查看历史成绩。"}};
+    static const Edition ssl{{"时时乐三码组选 V", "时时乐组选大底 V"},
+                             {"欢迎使用时时乐三码组选!请先更新开奖号数据,再查看历史成绩。",
+                              "欢迎使用时时乐组选大底!请先更新开奖号数据,再查看历史成绩。"}};
+    static const Edition ssc{{"时时彩三码组选 V", "时时彩组选大底 V"},
+                             {"欢迎使用时时彩三码组选!请先更新开奖号数据,再查看历史成绩。",
+                              "欢迎使用时时彩组选大底!请先更新开奖号数据,再查看历史成绩。"}};
+    switch (lotteryKind) {
+        case 1: return p3;
+        case 2: return ssl;
+        case 5: return ssc;
+        default: return d3;
+    }
+}
+
+}  // namespace
+
+int readLotteryKind(const fs::path& programFolder) {
+    const std::string kind = platform::Trim(firstLine(programFolder / "softtype6.txt"));
+    if (kind == "1") return 1;
+    if (kind == "2") return 2;
+    if (kind == "5") return 5;
+    return 0;
+}
+
+std::string readDataFolderName(const fs::path& programFolder) {
+    const std::string name = firstLine(programFolder / "dataNAME.txt");
+    return platform::isPlainName(name) ? name : std::string();
+}
+
+bool emptyScratchFolder(const fs::path& dataRoot, const fs::path& scratch) {
+    const fs::path root = dataRoot.lexically_normal();
+    const fs::path rel = scratch.lexically_normal().lexically_relative(root);
+    if (rel.empty() || rel == "." || *rel.begin() == "..") return false;
+
+    std::error_code ec;
+    fs::path at = root;
+    bool present = true;
+    for (auto it = rel.begin(); it != rel.end() && present; ++it) {
+        if (it->empty()) continue;
+        at /= *it;
+        const bool last = std::next(it) == rel.end();
+        const fs::file_status st = fs::symlink_status(at, ec);
+        if (!fs::exists(st)) {
+            present = false;  // nothing there to delete
+        } else if (!last && (fs::is_symlink(st) || !fs::is_directory(st))) {
+            return false;  // the way leads through a link or a file: leave it alone
+        }
+    }
+    if (present) {
+        // remove_all deletes a link itself, never what it points to.
+        fs::remove_all(scratch, ec);
+        if (ec) return false;
+    }
+    fs::create_directory(scratch, ec);
+    return fs::is_directory(fs::symlink_status(scratch, ec));
+}
+
+bool tempFolderCheck(const fs::path& scratch, const std::string& group6Text) {
+    const fs::path file = scratch / "TEST.TXT";
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << platform::toGbk(group6Text) << "\r\n";
+    }
+    const long long length = platform::fileLength(file);
+    std::error_code ec;
+    fs::remove(file, ec);
+    return length >= 20;
+}
+
+std::string nextStartCount(const std::string& entry) { return platform::NumberText(platform::Val(entry) + 1); }
+
+bool needsResolutionHint(const forms::ScreenInfo& screen) {
+    const long long tx = static_cast<long long>(screen.twipsPerPixelX);
+    const long long ty = static_cast<long long>(screen.twipsPerPixelY);
+    if (tx <= 0 || ty <= 0) return false;
+    const long long w = static_cast<long long>(screen.widthTwips) / tx;
+    const long long h = static_cast<long long>(screen.heightTwips) / ty;
+    return w < 1024 || h < 768;
+}
+
+double mainWindowLeft(double screenWidth, double windowWidth) {
+    const double left = screenWidth / 2 - windowWidth / 2;
+    return left == 0 ? screenWidth / 6 : left;
+}
+
+std::string windowTitle(int lotteryKind, const std::string& titleChoice, const std::string& versionLabel) {
+    return edition(lotteryKind).title[titleChoice == "2" ? 1 : 0] + versionLabel + "  (开奖数据每日更新)";
+}
+
+std::string welcomeText(int lotteryKind, const std::string& titleChoice) {
+    return edition(lotteryKind).welcome[titleChoice == "2" ? 1 : 0];
+}
+
+}  // namespace app
+
+namespace app {
+
+namespace {
+
+using std::chrono::milliseconds;
+
+constexpr const char* kRestoredMessage = "恢复完成,请重新运行程序";
+constexpr const char* kRestoreImpossibleMessage = "备份文件缺失或已损坏,无法自动恢复";
+constexpr const char* kResolutionHint =
+    "你好,为了更好地看见软件的所有功能,请把分辨率设置为 1024 X 768 ,谢谢 ,设置方法: 右击--桌面--属性--设置--屏幕分辨率";
+constexpr const char* kForumPath = "BBs/dispbbs.asp?boardid=15&Id=3060";
+constexpr const char* kTempFolderMessage =
+    "临时目录读取出错 请先重启电脑后再删除 QZQTEMP 这个目录,然后再打开本软件 ";
+constexpr const char* kUpdateQuestion = "请问是否现在更新开奖号,建议点  [是] ";
+constexpr const char* kHistoryPageHint = "请点击第2项:<<历史成绩查看>> 就可以使用软件了";
+
+void makeFolder(const fs::path& p) {
+    std::error_code ec;
+    fs::create_directory(p, ec);
+}
+
+// The three files that the backup folder keeps, by their names in the data folder.
+std::vector<std::string> backedUpNames(const data::Session& s) {
+    return {s.settings[data::kHistoryFileName], s.settings[data::kVerificationFileName],
+            data::SettingsFileName(s.lotteryKind)};
+}
+
+// Installs a data file from the program folder when the data folder lacks it.
+void installWhenMissing(const data::Session& s, const std::string& name) {
+    if (!platform::isPlainName(name)) return;
+    std::error_code ec;
+    const fs::path target = s.dataFolder / name;
+    if (fs::exists(fs::symlink_status(target, ec))) return;
+    numbers::CopyFileOver(s.programFolder / name, target);
+}
+
+// Puts the three backups back after a failed history check. They are used only when all three
+// are there and the backed-up history passes the check value of the backed-up settings; each is
+// copied beside its target first, and the targets are replaced only when every copy is whole.
+bool restoreBackups(data::Session& s) {
+    const std::vector<std::string> names = backedUpNames(s);
+    for (const auto& name : names)
+        if (!platform::isPlainName(name) || !platform::fileExists(s.backupFolder / name)) return false;
+
+    auto settingsBytes = platform::readFile(s.backupFolder / names[2]);
+    if (!settingsBytes) return false;
+    data::SettingsTable backedUp;
+    data::ParseSettings(backedUp, *settingsBytes);
+    const std::string check = data::FileCheckValue(s.backupFolder / names[0], data::CheckSalt(s.lotteryKind));
+    if (backedUp[data::kHistoryCheckValue] != check) return false;
+
+    std::vector<fs::path> copies;
+    auto discard = [&] {
+        std::error_code ec;
+        for (const auto& c : copies) fs::remove(c, ec);
+    };
+    for (const auto& name : names) {
+        fs::path copy = s.dataFolder / (name + ".restore");
+        copies.push_back(copy);
+        auto bytes = platform::readFile(s.backupFolder / name);
+        if (!bytes || !platform::writeFileAtomic(copy, *bytes)) {
+            discard();
+            return false;
+        }
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::error_code ec;
+        fs::rename(copies[i], s.dataFolder / names[i], ec);
+        if (ec) {
+            discard();
+            return false;
+        }
+    }
+    return true;
+}
+
+// Step 23: the history failed its check. Either answer ends the program.
+void damagedHistory(Program& prog) {
+    data::Session& s = prog.session;
+    const forms::Answer a = prog.host.message(s.settings[data::kDamagedDataMessage], forms::Buttons::OKCancel,
+                                              forms::Icon::Information);
+    if (a != forms::Answer::OK) {
+        prog.host.quit(0);
+        return;
+    }
+    if (restoreBackups(s)) {
+        prog.host.message(kRestoredMessage, forms::Buttons::OK, forms::Icon::Information);
+        prog.host.quit(0);
+    } else {
+        prog.host.message(kRestoreImpossibleMessage, forms::Buttons::OK, forms::Icon::Critical);
+        prog.host.quit(1);
+    }
+}
+
+void hideDrawEntry(forms::Form& f) {
+    for (const char* name : {"Frame1", "Frame2", "Frame3"})
+        if (f.has(name)) f.control(name).setVisible(false);
+    for (int i = 0; i <= 2; ++i)
+        if (f.has("MEUPDATAText", i)) f.control("MEUPDATAText", i).setVisible(false);
+}
+
+void widenHistoryColumns(forms::Grid& msf, int lotteryKind) {
+    auto add = [&](int c, double d) { msf.setColWidth(c, msf.colWidth(c) + d); };
+    if (lotteryKind == 2) {
+        add(0, 450);
+        add(1, 100);
+        add(3, -100);
+        add(2, -100);
+    } else if (lotteryKind == 5) {
+        add(1, 300);
+        add(3, -100);
+        add(2, -100);
+    }
+}
+
+}  // namespace
+
+void startUp(Program& prog) {
+    forms::Host& host = prog.host;
+    data::Session& s = prog.session;
+    forms::Form& f = prog.form1;
+
+    // Preparation: the splash window is up before the long work starts.
+    host.yield();
+    showSplash(prog);
+    waitFor(host, [&] { return prog.splash.ticked || !prog.fpicture56.loaded(); }, milliseconds(2000));
+
+    s.dataRoot = platform::dataHome() / "FernoData";
+    std::error_code ec;
+    fs::create_directories(s.dataRoot, ec);
+    if (!platform::dirExists(s.dataRoot)) {
+        host.message("无法创建数据文件夹 " + s.dataRoot.string(), forms::Buttons::OK, forms::Icon::Critical);
+        host.quit(1);
+        return;
+    }
+    s.dataFolder = s.dataRoot;
+    s.downloadBusy = false;
+
+    // Window and game.
+    const forms::ScreenInfo screen = host.screen();
+    setWindowHeight(f, 10350);
+    setWindowWidth(f, 12050);
+    setWindowHeight(f, screen.heightTwips - 500);
+    setWindowWidth(f, screen.widthTwips - 300);
+    if (f.has("ALLFrame1")) f.control("ALLFrame1").move(0, 0, f.width(), f.height());
+    s.lotteryKind = readLotteryKind(s.programFolder);
+    s.versionText = "9.0";
+    const std::string folderName = readDataFolderName(s.programFolder);
+    makeFolder(s.dataFolder / "Ferno");
+    s.dataFolder /= "Ferno";
+    if (!folderName.empty()) {
+        makeFolder(s.dataFolder / folderName);
+        s.dataFolder /= folderName;
+    }
+    makeFolder(s.dataFolder / "QZQTEMP");
+    s.tempFolder = s.dataFolder / "QZQTEMP";
+    s.scratchFolder = s.tempFolder / "TEMP";
+    s.baseSetReady = true;
+
+    // Data files and settings.
+    installWhenMissing(s, data::SettingsFileName(s.lotteryKind));
+    if (s.hooks.disableProxy) s.hooks.disableProxy();
+    data::LoadSettings(s);
+    const std::string& backupName = s.settings[data::kBackupFolderName];
+    s.backupFolder = platform::isPlainName(backupName) ? s.dataFolder / backupName : s.dataFolder;
+    makeFolder(s.backupFolder);
+    installWhenMissing(s, s.settings[data::kHistoryFileName]);
+    installWhenMissing(s, s.settings[data::kVerificationFileName]);
+    installWhenMissing(s, "NEW.TXT");
+    installWhenMissing(s, "allsoft.htm");
+
+    // Title and placement.
+    s.versionLabel = numbers::MarkerFileVersion(s.programFolder, data::MarkerKey(s.settings));
+    if (s.versionLabel.empty() || s.versionLabel == "NO") s.versionLabel = "9.3";
+    const std::string& choice = s.settings[data::kTitleChoice];
+    f.setCaption(windowTitle(s.lotteryKind, choice, s.versionLabel));
+    if (f.has("MEUPDATAText", 5)) f.control("MEUPDATAText", 5).setText(welcomeText(s.lotteryKind, choice));
+    f.move(mainWindowLeft(screen.widthTwips, f.width()), 0, f.width(), f.height());
+    emptyScratchFolder(s.dataRoot, s.scratchFolder);
+    ApplyMainWindowPresets(prog);
+    ApplyPageLayout(prog);
+
+    // History check.
+    s.lastCheckValue = data::HistoryCheckValue(s);
+    if (s.lastCheckValue != s.settings[data::kHistoryCheckValue]) {
+        damagedHistory(prog);
+        return;
+    }
+    if (!fs::equivalent(s.dataFolder, s.backupFolder, ec))
+        for (const auto& name : backedUpNames(s))
+            if (platform::isPlainName(name)) numbers::CopyFileOver(s.dataFolder / name, s.backupFolder / name);
+
+    // Start count and first run.
+    s.startupDone = true;
+    s.historyReloadPending = true;
+    s.settings[data::kStartCount] = nextStartCount(s.settings[data::kStartCount]);
+    data::SaveSettings(s, host);
+    if (platform::Val(s.settings[data::kStartCount]) < 2) {
+        if (needsResolutionHint(screen)) host.message(kResolutionHint, forms::Buttons::OK, forms::Icon::Information);
+        openWebPage(prog, s.settings[data::kServerBaseUrl3] + kForumPath);
+    }
+
+    // First page, with the later steps of the left bar locked.
+    ShowPage(prog, 0);
+    for (int i = 2; i <= 13; ++i)
+        if (f.has("Command1", i)) f.control("Command1", i).setEnabled(false);
+    f.show();
+    f.raiseForm(forms::Event::Resize);
+    hideDrawEntry(f);
+    host.yield();
+    hideDrawEntry(f);
+    const fs::path newTxt = s.dataFolder / "NEW.TXT";
+    if (!platform::fileExists(newTxt)) platform::writeFileAtomic(newTxt, std::string());
+
+    // Temporary folder.
+    if (!tempFolderCheck(s.scratchFolder, f.control("Text16", 0).text())) {
+        host.message(kTempFolderMessage, forms::Buttons::OK, forms::Icon::Critical);
+        host.quit(1);
+        return;
+    }
+
+    // Final presets.
+    widenHistoryColumns(f.get<forms::Grid>("msf"), s.lotteryKind);
+    f.show();
+    host.yield();
+    const std::string picture = f.control("Command22", 0).picture();
+    for (int i = 38; i <= 42; ++i) f.control("Command23", i).setPicture(picture);
+    f.get<forms::TabStrip>("XTab4", 0).setActiveTab(4);
+    f.control("Label14").setCaption("当前合差表: 绝对值表");
+    fillColourRangeTableAtStart(prog);
+
+    // Update offer and the page of further software.
+    if (host.message(kUpdateQuestion, forms::Buttons::YesNo, forms::Icon::Information) == forms::Answer::Yes) {
+        if (s.hooks.updateDrawHistory) s.hooks.updateDrawHistory(1);
+    } else {
+        host.message(kHistoryPageHint, forms::Buttons::OK, forms::Icon::Exclamation);
+    }
+    if (host.quitting()) return;
+    auto& web = f.get<forms::WebView>("webr1");
+    const auto& page = f.control("jcFrames20");
+    web.move(page.left(), page.top(), page.width(), page.height());
+    loadWebAddress(prog, web, s.settings[data::kServerBaseUrl1] + "allsoft.htm");
+}
+
+bool confirmShutdown(Program& prog) {
+    const forms::Answer a = prog.host.message("请问是否退出本软件!", forms::Buttons::OKCancel,
+                                              forms::Icon::Information, 1);
+    if (a != forms::Answer::OK) return false;
+    // Every other window of the program that is open closes through its own Unload; the main
+    // window itself is unloaded by the caller when this returns true.
+    for (forms::Form* f : {&prog.boxf, &prog.cufa, &prog.fpicture56, &prog.setDisplayOption})
+        if (f->loaded()) f->unload();
+    prog.host.quit(0);
+    return true;
+}
+
+void bindStartupHandlers(Program& prog) {
+    forms::Form& f = prog.form1;
+    buildSplash(prog);
+    bindNavigation(prog);
+    bindResizeHandlers(f, prog.resize);
+    f.onForm(forms::Event::Load, [&prog](forms::EventArgs&) { startUp(prog); });
+    f.onForm(forms::Event::QueryUnload, [&prog](forms::EventArgs& e) { e.cancel = !confirmShutdown(prog); });
+}
+
+void run(Program& prog) {
+    bindStartupHandlers(prog);
+    prog.form1.load();
+}
+
+}  // namespace app

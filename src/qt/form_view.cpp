@@ -1,0 +1,237 @@
+#include "qt/form_view.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace qtview {
+
+using forms::Control;
+using forms::Kind;
+using forms::Prop;
+
+namespace {
+
+double screenDpi() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->logicalDotsPerInch() : 96.0;
+}
+
+FormView::PictureLoader& pictureLoader() {
+    static FormView::PictureLoader loader;
+    return loader;
+}
+
+}  // namespace
+
+FormView::FormView(forms::Form& form, double dpi)
+    : form_(&form), scale_(dpi > 0 ? dpi : screenDpi()), client_(new QWidget), menuBar_(new QMenuBar) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(menuBar_);
+    layout->addWidget(client_, 1);
+    menuBar_->setNativeMenuBar(false);
+    menuBar_->hide();
+    setObjectName(QString::fromStdString(form.name()));
+    QPalette pal = client_->palette();
+    pal.setColor(QPalette::Window, toQColor(forms::kButtonFace));
+    client_->setPalette(pal);
+    client_->setAutoFillBackground(true);
+
+    form.setObserver(this);
+    for (Control* c : form.controls()) addView(*c);
+    updateMenuBar();
+    applyWindowFlags();
+    setWindowTitle(qs(form.caption()));
+    setEnabled(form.enabled());
+    applyWindowGeometry();
+    reportClientArea();
+}
+
+FormView::~FormView() {
+    if (form_ && form_->observer() == this) form_->setObserver(nullptr);
+    // Widgets go first: their signals must not reach views that are already gone.
+    delete menuBar_;
+    delete client_;
+    views_.clear();
+}
+
+void FormView::setPictureLoader(PictureLoader loader) { pictureLoader() = std::move(loader); }
+
+QPixmap FormView::picture(const std::string& id) {
+    if (id.empty() || !pictureLoader()) return {};
+    return pictureLoader()(id);
+}
+
+void FormView::addView(Control& c) {
+    auto view = makeControlView(*this, c);
+    if (!view) return;
+    ControlView* raw = view.get();
+    views_[&c] = std::move(view);
+    raw->applyAll();
+}
+
+ControlView* FormView::viewOf(const Control& c) const {
+    auto it = views_.find(&c);
+    return it == views_.end() ? nullptr : it->second.get();
+}
+
+QWidget* FormView::widgetOf(const Control& c) const {
+    ControlView* v = viewOf(c);
+    return v ? v->widget() : nullptr;
+}
+
+QWidget* FormView::widgetOf(const std::string& name, int index) const {
+    if (!form_) return nullptr;
+    Control* c = form_->find(name, index);
+    return c ? widgetOf(*c) : nullptr;
+}
+
+QWidget* FormView::containerFor(const Control* parent) const {
+    if (!parent) return client_;
+    ControlView* v = viewOf(*parent);
+    QWidget* w = v ? v->container() : nullptr;
+    return w ? w : client_;
+}
+
+void FormView::updateMenuBar() {
+    bool any = false;
+    if (form_)
+        for (const Control* c : form_->controls())
+            if (c->kind() == Kind::Menu && !c->parent() && c->visible()) any = true;
+    menuBar_->setVisible(any);
+}
+
+// ---- model -> view ------------------------------------------------------------------------------
+
+void FormView::controlChanged(Control& c, Prop p) {
+    if (!form_) return;
+    ControlView* v = viewOf(c);
+    if (v && !v->busy()) v->apply(p);
+}
+
+void FormView::controlAdded(Control& c) {
+    if (form_) addView(c);
+}
+
+void FormView::formChanged(Prop p) {
+    if (!form_) return;
+    switch (p) {
+        case Prop::Text: setWindowTitle(qs(form_->caption())); break;
+        case Prop::Geometry:
+            if (!applying_) applyWindowGeometry();
+            break;
+        case Prop::Enabled: setEnabled(form_->enabled()); break;
+        case Prop::Visible:
+            if (!form_->visible()) {
+                hide();
+                emit hiddenByModel();
+            }
+            applyTimers();
+            break;
+        case Prop::Other: applyWindowFlags(); break;
+        default: break;
+    }
+}
+
+void FormView::formDestroyed() {
+    for (auto& [c, v] : views_) v->detach();
+    form_ = nullptr;
+    hide();
+    emit formGone();
+}
+
+QSize FormView::frameMargins() const { return frameGeometry().size() - geometry().size(); }
+
+void FormView::applyWindowGeometry() {
+    ++applying_;
+    // The form's size is the window's outer size, frame included (as far as the window system says).
+    QSize m = frameMargins();
+    resize(std::max(1, scale_.px(form_->width()) - m.width()), std::max(1, scale_.px(form_->height()) - m.height()));
+    move(scale_.px(form_->left()), scale_.px(form_->top()));
+    --applying_;
+}
+
+void FormView::applyWindowFlags() {
+    Qt::WindowFlags f = Qt::Window;
+    if (form_->borderless()) f |= Qt::FramelessWindowHint;
+    if (form_->topMost()) f |= Qt::WindowStaysOnTopHint;
+    if (windowFlags() == f) return;
+    bool shown = isVisible();
+    setWindowFlags(f);
+    if (shown) show();
+}
+
+void FormView::applyTimers() {
+    if (!form_) return;
+    for (auto& [c, v] : views_)
+        if (c->kind() == Kind::Timer) v->apply(Prop::Value);
+}
+
+// ---- view -> model ------------------------------------------------------------------------------
+
+void FormView::closeEvent(QCloseEvent* e) {
+    // The form decides: QueryUnload may keep it; otherwise it unloads and the model hides the window.
+    e->ignore();
+    if (!form_ || !form_->enabled()) return;
+    if (form_->raiseForm(forms::Event::QueryUnload)) return;
+    if (!form_) return;
+    form_->unload();
+    if (form_ && !form_->visible()) hide();
+}
+
+void FormView::reportClientArea() {
+    // The form's size is the outer size; its client area lacks the frame and the menu bar.
+    QSize m = frameMargins();
+    int menu = menuBar_->isVisibleTo(this) ? menuBar_->sizeHint().height() : 0;
+    form_->setNonClientSize(scale_.twips(m.width()), scale_.twips(m.height() + menu));
+}
+
+void FormView::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (!form_ || e->type() != QEvent::WindowStateChange) return;
+    forms::WindowState s = isMinimized()   ? forms::WindowState::Minimized
+                           : isMaximized() ? forms::WindowState::Maximized
+                                           : forms::WindowState::Normal;
+    if (s == form_->windowState()) return;
+    form_->setWindowState(s);
+    reportClientArea();
+    form_->raiseForm(forms::Event::Resize);
+}
+
+void FormView::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (!form_ || applying_) return;
+    reportClientArea();
+    QSize outer = size() + frameMargins();
+    if (outer.width() == scale_.px(form_->width()) && outer.height() == scale_.px(form_->height())) return;
+    ++applying_;
+    form_->move(form_->left(), form_->top(), scale_.twips(outer.width()), scale_.twips(outer.height()));
+    --applying_;
+    form_->raiseForm(forms::Event::Resize);
+}
+
+void FormView::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    if (!form_ || applying_ || !isVisible()) return;
+    QPoint p = pos();
+    if (p.x() == scale_.px(form_->left()) && p.y() == scale_.px(form_->top())) return;
+    ++applying_;
+    form_->move(scale_.twips(p.x()), scale_.twips(p.y()), form_->width(), form_->height());
+    --applying_;
+}
+
+void FormView::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    applyTimers();
+}
+
+void FormView::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    applyTimers();
+}
+
+}  // namespace qtview

@@ -1,0 +1,217 @@
+#include "qt/grid_view.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include "forms/form.h"
+#include "qt/convert.h"
+#include "qt/form_view.h"
+
+namespace qtview {
+
+// ---- table model ------------------------------------------------------------------------------
+
+GridTableModel::GridTableModel(const forms::Grid* grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid) {
+    if (grid_) {
+        headerRows_ = grid_->fixedRows() > 0 ? 1 : 0;
+        rows_ = grid_->rows();
+        cols_ = grid_->cols();
+    }
+}
+
+int GridTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : std::max(0, rows_ - headerRows_);
+}
+
+int GridTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : cols_; }
+
+namespace {
+
+Qt::Alignment alignmentOf(int a) {
+    // 0-2 left, 3-5 centre, 6-8 right (each top, centre, bottom); 9 general (left).
+    Qt::Alignment h = Qt::AlignLeft, v = Qt::AlignVCenter;
+    if (a >= 0 && a <= 8) {
+        h = a < 3 ? Qt::AlignLeft : a < 6 ? Qt::AlignHCenter : Qt::AlignRight;
+        v = a % 3 == 0 ? Qt::AlignTop : a % 3 == 1 ? Qt::AlignVCenter : Qt::AlignBottom;
+    }
+    return h | v;
+}
+
+}  // namespace
+
+QVariant GridTableModel::cell(int r, int c, int role) const {
+    if (!grid_ || !grid_->inRange(r, c)) return {};
+    switch (role) {
+        case Qt::DisplayRole: return qs(grid_->text(r, c));
+        case Qt::BackgroundRole: return toQColor(grid_->cellBackColor(r, c));
+        case Qt::ForegroundRole: return toQColor(grid_->cellForeColor(r, c));
+        case Qt::FontRole:
+            if (grid_->cellBold(r, c)) return bold_;
+            return {};
+        case Qt::TextAlignmentRole: return QVariant::fromValue(alignmentOf(grid_->colAlignment(c)));
+        default: return {};
+    }
+}
+
+QVariant GridTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    return cell(gridRow(index.row()), index.column(), role);
+}
+
+QVariant GridTableModel::headerData(int section, Qt::Orientation o, int role) const {
+    if (o != Qt::Horizontal || headerRows_ == 0) return {};
+    return cell(0, section, role);
+}
+
+bool GridTableModel::refresh() {
+    int header = grid_ && grid_->fixedRows() > 0 ? 1 : 0;
+    int rows = grid_ ? grid_->rows() : 0;
+    int cols = grid_ ? grid_->cols() : 0;
+    if (rows != rows_ || cols != cols_ || header != headerRows_) {
+        beginResetModel();
+        rows_ = rows;
+        cols_ = cols;
+        headerRows_ = header;
+        endResetModel();
+        return true;
+    }
+    if (rowCount() > 0 && cols_ > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, cols_ - 1));
+    if (cols_ > 0) emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
+    return false;
+}
+
+void GridTableModel::setBaseFont(const QFont& f) {
+    bold_ = f;
+    bold_.setBold(true);
+}
+
+void GridTableModel::detach() {
+    grid_ = nullptr;
+    refresh();
+}
+
+// ---- view -------------------------------------------------------------------------------------
+
+GridView::GridView(FormView& f, forms::Grid& g) : ControlView(f, g), table_(new QTableView), model_(new GridTableModel(&g, table_)) {
+    adopt(table_);
+    table_->setModel(model_);
+    table_->setSelectionMode(QAbstractItemView::NoSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setWordWrap(false);
+    table_->setCornerButtonEnabled(false);
+    table_->verticalHeader()->hide();
+    table_->verticalHeader()->setMinimumSectionSize(1);
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->horizontalHeader()->setMinimumSectionSize(0);
+    table_->horizontalHeader()->setSectionsClickable(false);
+    table_->horizontalHeader()->setHighlightSections(false);
+
+    QObject::connect(table_, &QTableView::clicked, table_, [this](const QModelIndex& idx) {
+        fromUser([&] {
+            grid().setRow(model_->gridRow(idx.row()));
+            grid().setCol(idx.column());
+            form_.form()->click(grid());
+        });
+    });
+    QObject::connect(table_, &QTableView::doubleClicked, table_, [this] {
+        fromUser([&] { form_.form()->raise(grid(), forms::Event::DblClick); });
+    });
+    // The person moving the current cell or scrolling: the model follows, without events.
+    QObject::connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, table_,
+                     [this](const QModelIndex& cur) {
+                         if (!attached() || busy() || !cur.isValid()) return;
+                         Busy b(*this);
+                         grid().setRow(model_->gridRow(cur.row()));
+                         grid().setCol(cur.column());
+                     });
+    QObject::connect(table_->verticalScrollBar(), &QScrollBar::valueChanged, table_, [this](int v) {
+        if (!attached() || busy()) return;
+        Busy b(*this);
+        grid().setTopRow(model_->gridRow(v));
+    });
+}
+
+void GridView::detach() {
+    model_->detach();
+    ControlView::detach();
+}
+
+void GridView::applyColours() {
+    QPalette pal = table_->palette();
+    // Outside the cells the grid shows its background colour; every cell paints its own.
+    pal.setColor(QPalette::Base, toQColor(grid().backColorBkg()));
+    pal.setColor(QPalette::Window, toQColor(grid().backColorBkg()));
+    pal.setColor(QPalette::Text, toQColor(grid().foreColor()));
+    table_->setPalette(pal);
+}
+
+void GridView::applyFont() {
+    QFont f = makeFont(grid().fontName(), grid().fontSize(), grid().bold());
+    table_->setFont(f);
+    model_->setBaseFont(f);
+}
+
+void GridView::apply(forms::Prop p) {
+    ControlView::apply(p);
+    if (!control_) return;
+    if (p == forms::Prop::Grid) schedule(true, true);
+    if (p == forms::Prop::Value) schedule(false, true);
+}
+
+void GridView::schedule(bool shape, bool position) {
+    pendingShape_ |= shape;
+    pendingPosition_ |= position;
+    if (scheduled_) return;
+    scheduled_ = true;
+    QTimer::singleShot(0, table_, [this] { flush(); });
+}
+
+void GridView::flush() {
+    scheduled_ = false;
+    if (!control_) return;
+    Busy b(*this);
+    if (pendingShape_) {
+        pendingShape_ = false;
+        model_->refresh();
+        applySizes();
+        applyColours();
+    }
+    if (pendingPosition_) {
+        pendingPosition_ = false;
+        table_->doItemsLayout();  // the scroll range must know the rows before the top row is set
+        applyPosition();
+    }
+}
+
+void GridView::applySizes() {
+    const Scale& s = form_.scale();
+    forms::Grid& g = grid();
+    table_->verticalHeader()->setDefaultSectionSize(std::max(1, s.px(g.defaultRowHeight())));
+    QHeaderView* h = table_->horizontalHeader();
+    h->setVisible(model_->headerRows() > 0);
+    if (model_->headerRows() > 0) h->setFixedHeight(std::max(1, s.px(g.rowHeight(0))));
+    for (int c = 0; c < g.cols(); ++c) {
+        int w = s.px(g.colWidth(c));
+        table_->setColumnHidden(c, w <= 0);
+        if (w > 0 && h->sectionSize(c) != w) h->resizeSection(c, w);
+    }
+}
+
+void GridView::applyPosition() {
+    forms::Grid& g = grid();
+    int row = model_->tableRow(g.row());
+    QModelIndex cur = model_->index(row, g.col());
+    if (cur.isValid() && table_->currentIndex() != cur) {
+        // Setting the current cell does not scroll: only the top row does.
+        QSignalBlocker block(table_->selectionModel());
+        table_->selectionModel()->setCurrentIndex(cur, QItemSelectionModel::NoUpdate);
+        table_->viewport()->update();
+    }
+    int top = std::max(0, model_->tableRow(g.topRow()));
+    if (top < model_->rowCount() && table_->verticalScrollBar()->value() != top)
+        table_->verticalScrollBar()->setValue(top);  // one step a row; past the end it stops at the last page
+}
+
+}  // namespace qtview

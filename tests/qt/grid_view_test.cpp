@@ -1,0 +1,182 @@
+// The grid's table view: roles from the cell styles, gathered repaints, position and a million rows.
+#include <QHeaderView>
+#include <QImage>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "forms/form.h"
+#include "qt/form_view.h"
+#include "qt/grid_view.h"
+#include "scripted_host.h"
+
+using namespace forms;
+using qtview::FormView;
+using qtview::GridTableModel;
+using qtview::GridView;
+
+namespace {
+
+constexpr Colour kGreen = rgb(0, 175, 0);
+
+struct GridFixture : ::testing::Test {
+    testing_support::ScriptedHost host;
+    Form form{"Form1"};
+    Grid& grid = form.add<Grid>("msf");
+    std::unique_ptr<FormView> view;
+
+    GridFixture() {
+        form.setHost(&host);
+        form.move(0, 0, 9000, 8000);
+        grid.move(0, 0, 8000, 6000);
+    }
+    void show() {
+        view = std::make_unique<FormView>(form, 96);
+        view->show();
+        QCoreApplication::processEvents();
+    }
+    QTableView* table() { return static_cast<GridView*>(view->viewOf(grid))->table(); }
+    GridTableModel* model() { return static_cast<GridView*>(view->viewOf(grid))->model(); }
+    QModelIndex at(int gridRow, int col) { return model()->index(model()->tableRow(gridRow), col); }
+};
+
+TEST_F(GridFixture, CellsShowTheirTextsColoursAndBold) {
+    grid.setCols(3);
+    grid.setRows(4);
+    grid.setFixedCols(1);
+    grid.setText(0, 1, "期号");
+    grid.setText(2, 1, "2007058");
+    grid.setCellBackColor(2, 1, kGreen);
+    grid.setCellForeColor(2, 1, kWhite);
+    grid.setCellBold(2, 1, true);
+    grid.setColWidth(1, 1500);
+    grid.setColWidth(2, 0);
+    show();
+    EXPECT_EQ(model()->rowCount(), 3) << "the fixed row is the header";
+    EXPECT_EQ(model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QString::fromUtf8("期号"));
+    EXPECT_EQ(model()->data(at(2, 1), Qt::DisplayRole).toString(), "2007058");
+    EXPECT_EQ(model()->data(at(2, 1), Qt::BackgroundRole).value<QColor>(), QColor(0, 175, 0));
+    EXPECT_EQ(model()->data(at(2, 1), Qt::ForegroundRole).value<QColor>(), QColor(255, 255, 255));
+    EXPECT_TRUE(model()->data(at(2, 1), Qt::FontRole).value<QFont>().bold());
+    EXPECT_FALSE(model()->data(at(1, 1), Qt::FontRole).isValid());
+    EXPECT_EQ(model()->data(at(1, 0), Qt::BackgroundRole).value<QColor>(), qtview::toQColor(grid.fixedBack()))
+        << "a fixed column is a cell in the fixed colour";
+    EXPECT_EQ(model()->data(at(1, 1), Qt::BackgroundRole).value<QColor>(), QColor(255, 255, 255));
+    EXPECT_EQ(table()->horizontalHeader()->sectionSize(1), 100);
+    EXPECT_TRUE(table()->isColumnHidden(2));
+    EXPECT_EQ(table()->rowHeight(0), 16);
+
+    // Without fixed rows there is no header and every row is a cell row.
+    grid.setFixedRows(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(model()->rowCount(), 4);
+    EXPECT_FALSE(table()->horizontalHeader()->isVisible());
+}
+
+TEST_F(GridFixture, ManyWritesRepaintOnceAndAChangeOfShapeResets) {
+    grid.setCols(5);
+    grid.setRows(101);
+    show();
+    QSignalSpy changed(model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(model(), &QAbstractItemModel::modelReset);
+    for (int r = 1; r <= 100; ++r)
+        for (int c = 0; c < 5; ++c) grid.setText(r, c, std::to_string(r * c));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(reset.count(), 0);
+    EXPECT_EQ(model()->data(at(100, 4), Qt::DisplayRole).toString(), "400");
+
+    changed.clear();
+    grid.setRows(201);
+    for (int r = 101; r <= 200; ++r) grid.setText(r, 0, std::to_string(r));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(model()->rowCount(), 200);
+    EXPECT_EQ(model()->data(at(200, 0), Qt::DisplayRole).toString(), "200");
+
+    // Clear keeps the shape: a repaint, and every cell reads empty.
+    grid.clear();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(model()->data(at(200, 0), Qt::DisplayRole).toString(), "");
+}
+
+TEST_F(GridFixture, CurrentAndTopRowFollowTheModelAndTheClick) {
+    grid.setCols(3);
+    grid.setRows(1001);
+    for (int r = 1; r <= 1000; ++r) grid.setText(r, 1, std::to_string(r));
+    int clicks = 0;
+    form.on("msf", Event::Click, [&](EventArgs&) { ++clicks; });
+    show();
+    auto firstShown = [&] {
+        return model()->data(table()->indexAt(QPoint(table()->columnViewportPosition(1) + 5, 2)), Qt::DisplayRole).toString();
+    };
+    grid.setTopRow(500);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(firstShown(), "500");
+    // The current row moves without scrolling, as the model's own grid does.
+    grid.setRow(20);
+    grid.setCol(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(table()->currentIndex(), at(20, 1));
+    EXPECT_EQ(firstShown(), "500");
+    // The last row as top row shows the last page.
+    grid.setTopRow(1000);
+    QCoreApplication::processEvents();
+    QRect last = table()->visualRect(at(1000, 1));
+    EXPECT_TRUE(table()->viewport()->rect().contains(last));
+
+    // A click makes the cell current, then raises Click once; scrolling moves the top row.
+    QModelIndex target = table()->indexAt(QPoint(table()->columnViewportPosition(1) + 5, 40));
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, table()->visualRect(target).center());
+    EXPECT_EQ(grid.row(), model()->gridRow(target.row()));
+    EXPECT_EQ(grid.col(), 1);
+    EXPECT_EQ(clicks, 1);
+    table()->verticalScrollBar()->setValue(10);
+    EXPECT_EQ(grid.topRow(), 11);
+}
+
+TEST_F(GridFixture, MillionRowsScrollToTheLastRowWithItsColour) {
+    constexpr int kRows = 1'000'000;
+    grid.beginUpdate();
+    grid.setFixedCols(0);
+    grid.setCols(5);
+    grid.setRows(kRows);
+    for (int c = 0; c < 5; ++c) grid.setText(0, c, "列" + std::to_string(c));
+    for (int r = 1; r < kRows; ++r)
+        for (int c = 0; c < 5; ++c) {
+            grid.setText(r, c, std::to_string(r) + "-" + std::to_string(c));
+            if ((r + c) % 10 == 0) {  // a tenth of the cells
+                grid.setCellBackColor(r, c, kGreen);
+                grid.setCellForeColor(r, c, kWhite);
+            }
+        }
+    grid.endUpdate();
+    ASSERT_EQ(grid.styledCellCount(), 500'000u - 1);  // (0, 0) is in the header row
+    show();
+    table()->scrollToBottom();
+    QCoreApplication::processEvents();
+
+    const int last = kRows - 1;
+    QRect coloured = table()->visualRect(at(last, 1));  // 999999 + 1 is a multiple of ten
+    QRect plain = table()->visualRect(at(last, 0));
+    ASSERT_TRUE(table()->viewport()->rect().contains(coloured));
+    EXPECT_EQ(model()->data(table()->indexAt(coloured.center()), Qt::DisplayRole).toString(), "999999-1");
+    EXPECT_EQ(model()->data(table()->indexAt(plain.center()), Qt::DisplayRole).toString(), "999999-0");
+
+    QImage shot = table()->viewport()->grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(coloured.topLeft() + QPoint(2, 2))), QColor(0, 175, 0));
+    EXPECT_EQ(QColor(shot.pixel(plain.topLeft() + QPoint(2, 2))), QColor(255, 255, 255));
+    // The text is drawn: white pixels inside the green cell.
+    int white = 0;
+    for (int y = coloured.top(); y <= coloured.bottom(); ++y)
+        for (int x = coloured.left(); x <= coloured.right(); ++x)
+            if (QColor(shot.pixel(x, y)).lightness() > 200) ++white;
+    EXPECT_GT(white, 10);
+    EXPECT_GT(grid.topRow(), last - 100) << "the model's top row followed the scroll";
+}
+
+}  // namespace

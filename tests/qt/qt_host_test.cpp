@@ -1,0 +1,237 @@
+// The Qt host: dialogs answered the way the person answers them, modal forms, pictures, the end.
+#include <filesystem>
+#include <functional>
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "forms/form.h"
+#include "platform/files.h"
+#include "qt/qt_host.h"
+#include "screenshot.h"
+
+using namespace forms;
+using qtview::QtHost;
+
+namespace {
+
+// Runs f on the modal window as soon as one is up (dialogs run their own event loop).
+void whenModal(std::function<void(QWidget*)> f, int triesLeft = 500) {
+    QTimer::singleShot(triesLeft == 500 ? 0 : 5, [f = std::move(f), triesLeft]() mutable {
+        QWidget* w = QApplication::activeModalWidget();
+        if (w && w->isVisible()) f(w);
+        else if (triesLeft > 0) whenModal(std::move(f), triesLeft - 1);
+    });
+}
+
+struct TempDir {
+    std::filesystem::path path;
+    TempDir() {
+        path = std::filesystem::temp_directory_path() / ("ferno_qt_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(path);
+    }
+    ~TempDir() { std::filesystem::remove_all(path); }
+};
+
+TEST(QtHostMessage, DefaultEscapeAndTitle) {
+    enum class Act { Enter, Escape, Close };
+    struct Case {
+        Buttons buttons;
+        int defaultButton;
+        Act act;
+        Answer expected;
+    };
+    const Case cases[] = {
+        {Buttons::OK, 0, Act::Escape, Answer::OK},
+        {Buttons::OKCancel, 1, Act::Enter, Answer::Cancel},
+        {Buttons::OKCancel, 0, Act::Close, Answer::Cancel},
+        {Buttons::YesNo, 0, Act::Enter, Answer::Yes},
+        {Buttons::YesNo, 1, Act::Enter, Answer::No},
+        {Buttons::YesNo, 0, Act::Escape, Answer::No},
+        {Buttons::YesNoCancel, 2, Act::Enter, Answer::Cancel},
+        {Buttons::YesNoCancel, 1, Act::Escape, Answer::Cancel},
+    };
+    QtHost host(QString::fromUtf8("三码组选"));
+    for (const Case& c : cases) {
+        QString title, text, defaultText;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        whenModal([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
+            if (c.act == Act::Enter) QTest::keyClick(box, Qt::Key_Return);
+            else if (c.act == Act::Escape) QTest::keyClick(box, Qt::Key_Escape);
+            else box->close();
+        });
+        Answer a = host.message("请问是否退出本软件!", c.buttons, Icon::Exclamation, c.defaultButton);
+        EXPECT_EQ(a, c.expected) << static_cast<int>(c.buttons) << "/" << c.defaultButton;
+        EXPECT_EQ(title, QString::fromUtf8("三码组选"));
+        EXPECT_EQ(text, QString::fromUtf8("请问是否退出本软件!"));
+        EXPECT_EQ(icon, QMessageBox::Warning);
+        EXPECT_FALSE(defaultText.isEmpty());
+    }
+    // A title of its own wins.
+    QString title;
+    whenModal([&](QWidget* w) {
+        title = w->windowTitle();
+        QTest::keyClick(w, Qt::Key_Return);
+    });
+    host.message(MessageRequest{"x", Buttons::OK, Icon::Critical, 0, "出错"});
+    EXPECT_EQ(title, QString::fromUtf8("出错"));
+}
+
+TEST(QtHostDialogs, InputBoxColourAndFileDialogs) {
+    QtHost host(QString::fromUtf8("三码组选"));
+    whenModal([](QWidget* w) {
+        auto* edit = w->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        edit->setText(QString::fromUtf8("2007058"));
+        QTest::keyClick(w, Qt::Key_Return);
+    });
+    EXPECT_EQ(host.inputBox("期号", "", "2007"), std::optional<std::string>("2007058"));
+    whenModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    EXPECT_EQ(host.inputBox("期号", "", "2007"), std::nullopt);
+
+    whenModal([](QWidget* w) {
+        auto* dlg = qobject_cast<QColorDialog*>(w);
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_EQ(dlg->currentColor(), QColor(255, 0, 0));
+        dlg->setCurrentColor(QColor(0, 175, 0));
+        dlg->accept();
+    });
+    EXPECT_EQ(host.chooseColour(rgb(255, 0, 0)), std::optional<Colour>(rgb(0, 175, 0)));
+
+    TempDir tmp;
+    std::string target = (tmp.path / "结果.txt").string();
+    FileDialogRequest save;
+    save.save = true;
+    save.title = "保存结果";
+    save.filters = {{"文本文件 (*.txt)", "*.txt"}, {"所有文件", "*.*"}};
+    save.initialDir = tmp.path.string();
+    QStringList filters;
+    whenModal([&](QWidget* w) {
+        auto* dlg = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dlg, nullptr);
+        filters = dlg->nameFilters();
+        EXPECT_EQ(dlg->windowTitle(), QString::fromUtf8("保存结果"));
+        EXPECT_EQ(dlg->acceptMode(), QFileDialog::AcceptSave);
+        dlg->selectFile(QString::fromStdString(target));
+        static_cast<QDialog*>(dlg)->accept();
+    });
+    EXPECT_EQ(host.fileDialog(save), std::vector<std::string>{target});
+    EXPECT_EQ(filters, (QStringList{QString::fromUtf8("文本文件 (*.txt)"), QString::fromUtf8("所有文件 (*.*)")}));
+
+    whenModal([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+    EXPECT_TRUE(host.fileDialog(save).empty());
+}
+
+TEST(QtHostDesktop, OnlyWebAddressesAndExistingFilesAreOpened) {
+    QtHost host;
+    for (const char* t : {"", "javascript:alert(1)", "ftp://example.com/x", "file:///etc/passwd", "http//x",
+                          "/no/such/file.htm", "relative/missing.htm"})
+        EXPECT_FALSE(host.openWithDesktop(t)) << t;
+}
+
+TEST(QtHostModal, ShowModalReturnsWhenTheFormUnloads) {
+    QtHost host;
+    Form dialog("TO852");
+    dialog.setHost(&host);
+    dialog.move(0, 0, 4000, 3000);
+    auto& ok = dialog.add<CommandButton>("Command1");
+    ok.move(100, 100, 1200, 400);
+    std::vector<std::string> steps;
+    dialog.on("Command1", Event::Click, [&](EventArgs& e) {
+        steps.push_back("click");
+        e.form.unload();
+    });
+    bool wasModal = false;
+    whenModal([&](QWidget* w) {
+        wasModal = w == host.existingView(dialog);
+        QTest::mouseClick(host.existingView(dialog)->widgetOf(ok), Qt::LeftButton);
+    });
+    dialog.show(true);
+    steps.push_back("returned");
+    EXPECT_TRUE(wasModal);
+    EXPECT_EQ(steps, (std::vector<std::string>{"click", "returned"}));
+    EXPECT_FALSE(dialog.loaded());
+    EXPECT_FALSE(host.existingView(dialog)->isVisible());
+}
+
+TEST(QtHostModal, QuitEndsTheModalLoopAndTheProgram) {
+    QtHost host;
+    Form main("Form1"), dialog("TO852");
+    main.setHost(&host);
+    dialog.setHost(&host);
+    host.setMainForm(main);
+    main.show();
+    whenModal([&](QWidget*) { host.quit(3); });
+    dialog.show(true);  // returns on quit although the dialog is still loaded
+    EXPECT_TRUE(dialog.loaded());
+    EXPECT_TRUE(host.quitting());
+    EXPECT_EQ(QApplication::exec(), 3);
+}
+
+TEST(QtHostModal, UnloadingTheMainFormEndsTheProgram) {
+    QtHost host;
+    Form main("Form1");
+    main.setHost(&host);
+    host.setMainForm(main);
+    main.show();
+    main.hide();  // hiding is not the end
+    EXPECT_FALSE(host.quitting());
+    main.show();
+    QTimer::singleShot(0, [&] { main.unload(); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(host.quitting());
+}
+
+TEST(QtHostPicture, PrintedTextsAreSavedAsABitmap) {
+    QtHost host;
+    Form f("Form1");
+    auto& pic = f.add<PictureBox>("Picture1");
+    pic.setBackColor(kWhite);
+    pic.setForeColor(rgb(255, 0, 0));
+    pic.setFontSize(14);
+    pic.setCurrentX(150);
+    pic.setCurrentY(150);
+    pic.print("[3D]058期预测号码");
+    pic.setForeColor(kBlack);
+    pic.print("组选6: 012 013 ");
+    TempDir tmp;
+    std::string file = (tmp.path / "pic.BMP").string();
+    ASSERT_TRUE(host.savePicture(pic, 320, 120, file));
+    std::string bytes = platform::readFileOrEmpty(file);
+    ASSERT_GE(bytes.size(), 2u);
+    EXPECT_EQ(bytes.substr(0, 2), "BM");
+    QImage img(QString::fromStdString(file));
+    ASSERT_EQ(img.size(), QSize(320, 120));
+    EXPECT_EQ(QColor(img.pixel(319, 119)), QColor(255, 255, 255));
+    int red = 0, dark = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            QColor c(img.pixel(x, y));
+            if (c.red() > 200 && c.green() < 80) ++red;
+            if (c.lightness() < 60) ++dark;
+        }
+    EXPECT_GT(red, 100) << "the first line in red";
+    EXPECT_GT(dark, 100) << "the second line in black";
+    // Nothing is printed above the first line's place (10 px down at 96 dpi).
+    for (int x = 0; x < img.width(); ++x) EXPECT_EQ(QColor(img.pixel(x, 5)), QColor(255, 255, 255));
+    img.save(QString::fromStdString((qttest::screenshotDir() / "saved-picture.png").string()));
+
+    EXPECT_FALSE(host.savePicture(pic, 320, 120, (tmp.path / "missing" / "pic.BMP").string()));
+    EXPECT_FALSE(host.savePicture(pic, 0, 120, file));
+}
+
+}  // namespace
