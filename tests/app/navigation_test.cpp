@@ -299,6 +299,20 @@ TEST_F(Navigation, SoftwarePageWaitsForALoadUnderWay) {
     EXPECT_EQ(web.html(), "彩票软件");
 }
 
+TEST_F(Navigation, OnlyWebAddressesAreLoadedIntoTheWebView) {
+    std::vector<std::string> loaded;
+    prog.session.hooks.loadWebPage = [&](forms::WebView&, const std::string& address) {
+        EXPECT_EQ(prog.webLoadsPending, 1);
+        loaded.push_back(address);
+    };
+    auto& web = get<forms::WebView>("webr1");
+    for (const char* a : {"file:///etc/passwd", "javascript:alert(1)", "allsoft.htm", "HTTPS://x.invalid/a.htm",
+                          "http://x.invalid/allsoft.htm"})
+        loadWebAddress(prog, web, a);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"HTTPS://x.invalid/a.htm", "http://x.invalid/allsoft.htm"}));
+    EXPECT_EQ(prog.webLoadsPending, 0);
+}
+
 TEST_F(Navigation, UndoAndShortcutButtons) {
     get<forms::TextBox>("Text1").setText("012 ");
     numbers::PushUndoStep(f, prog.undo);

@@ -286,6 +286,15 @@ TEST_F(StartUp, GameAndDataFolderComeFromTheFilesBesideTheProgram) {
     EXPECT_FALSE(host.quitCode_.has_value());
 }
 
+TEST_F(StartUp, DataRootThatCannotBeCreatedIsReported) {
+    writeBytes(home, "a file where the data home belongs");
+    start();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "无法创建数据文件夹 " + (home / "FernoData").string());
+    EXPECT_EQ(host.messages[0].icon, forms::Icon::Critical);
+    EXPECT_EQ(host.quitCode_, 1);
+}
+
 TEST_F(StartUp, HelpOpensTheDocumentOfTheProgramFolder) {
     host.answer(Answer::No);
     start();
