@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPolygon>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -48,6 +50,7 @@ FormView::FormView(forms::Form& form, double dpi)
     setWindowTitle(qs(form.caption()));
     setEnabled(form.enabled());
     applyWindowGeometry();
+    reportClientArea();
 }
 
 FormView::~FormView() {
@@ -60,9 +63,31 @@ FormView::~FormView() {
 
 void FormView::setPictureLoader(PictureLoader loader) { pictureLoader() = std::move(loader); }
 
+namespace {
+
+// Pictures the program draws itself when no loader gives one: the arrow of the left bar.
+QPixmap builtinPicture(const std::string& id) {
+    if (id != "arrow") return {};
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(220, 40, 40));
+    // Points left, at the pressed button.
+    p.drawPolygon(QPolygon({QPoint(4, 16), QPoint(28, 4), QPoint(28, 28)}));
+    return pm;
+}
+
+}  // namespace
+
 QPixmap FormView::picture(const std::string& id) {
-    if (id.empty() || !pictureLoader()) return {};
-    return pictureLoader()(id);
+    if (id.empty()) return {};
+    if (pictureLoader()) {
+        QPixmap pm = pictureLoader()(id);
+        if (!pm.isNull()) return pm;
+    }
+    return builtinPicture(id);
 }
 
 void FormView::addView(Control& c) {
@@ -182,9 +207,29 @@ void FormView::closeEvent(QCloseEvent* e) {
     if (form_ && !form_->visible()) hide();
 }
 
+void FormView::reportClientArea() {
+    // The form's size is the outer size; its client area lacks the frame and the menu bar.
+    QSize m = frameMargins();
+    int menu = menuBar_->isVisibleTo(this) ? menuBar_->sizeHint().height() : 0;
+    form_->setNonClientSize(scale_.twips(m.width()), scale_.twips(m.height() + menu));
+}
+
+void FormView::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (!form_ || e->type() != QEvent::WindowStateChange) return;
+    forms::WindowState s = isMinimized()   ? forms::WindowState::Minimized
+                           : isMaximized() ? forms::WindowState::Maximized
+                                           : forms::WindowState::Normal;
+    if (s == form_->windowState()) return;
+    form_->setWindowState(s);
+    reportClientArea();
+    form_->raiseForm(forms::Event::Resize);
+}
+
 void FormView::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     if (!form_ || applying_) return;
+    reportClientArea();
     QSize outer = size() + frameMargins();
     if (outer.width() == scale_.px(form_->width()) && outer.height() == scale_.px(form_->height())) return;
     ++applying_;

@@ -47,7 +47,8 @@ public:
     void formChanged(forms::Prop p) override;
     void formDestroyed() override;
 
-    // Pictures are named by an id in the model; the program says how an id becomes a pixmap.
+    // Pictures are named by an id in the model; the program says how an id becomes a pixmap
+    // (the arrow of the left bar is drawn here when the loader gives none).
     using PictureLoader = std::function<QPixmap(const std::string&)>;
     static void setPictureLoader(PictureLoader loader);
     static QPixmap picture(const std::string& id);
@@ -61,6 +62,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
@@ -70,6 +72,7 @@ private:
     void applyWindowGeometry();
     void applyWindowFlags();
     void applyTimers();
+    void reportClientArea();
     QSize frameMargins() const;
 
     forms::Form* form_;
