@@ -206,7 +206,7 @@ void ShowPage(Program& prog, int index) {
     if (s.hooks.filterTabChanged) s.hooks.filterTabChanged();
 }
 
-void UndoButtonClick(Program& prog) { numbers::PopUndoStep(prog.form1, prog.undo); }
+void UndoButtonClick(Program& prog) { numbers::PopUndoStep(prog.form1, prog.session.undo); }
 
 void ShortcutButtons(Program& prog, int index) {
     static const int pages[] = {12, 8, 6};

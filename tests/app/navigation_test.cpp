@@ -315,12 +315,12 @@ TEST_F(Navigation, OnlyWebAddressesAreLoadedIntoTheWebView) {
 
 TEST_F(Navigation, UndoAndShortcutButtons) {
     get<forms::TextBox>("Text1").setText("012 ");
-    numbers::PushUndoStep(f, prog.undo);
+    numbers::PushUndoStep(f, prog.session.undo);
     get<forms::TextBox>("Text1").setText("013 014 ");
-    numbers::PushUndoStep(f, prog.undo);
+    numbers::PushUndoStep(f, prog.session.undo);
     f.click("Command19");
     EXPECT_EQ(get<forms::TextBox>("Text1").text(), "012 ") << "one step back";
-    EXPECT_EQ(prog.undo.counter, 1);
+    EXPECT_EQ(prog.session.undo.counter, 1);
     f.click("Command62", 1);
     EXPECT_EQ(tab(), 8);
     f.click("Command62", 0);
