@@ -52,6 +52,7 @@ FormView::FormView(forms::Form& form, double dpi)
     setWindowTitle(qs(form.caption()));
     setEnabled(form.enabled());
     applyWindowGeometry();
+    reportNonClient();
 }
 
 FormView::~FormView() {

@@ -170,7 +170,9 @@ TEST_F(DrawEntryKeys, FilterEnterAndBackspace) {
         type(c.field, c.keys);
         EXPECT_EQ(box(c.field).text(), c.after) << c.field << " " << c.before;
         EXPECT_EQ(form.focus(), &box(c.focus)) << c.field << " " << c.before;
-        if (c.field != 1) EXPECT_EQ(box(1).text(), "") << "the next field is untouched";
+        if (c.field != 1) {
+            EXPECT_EQ(box(1).text(), "") << "the next field is untouched";
+        }
     }
 }
 

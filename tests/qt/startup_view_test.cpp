@@ -1,0 +1,124 @@
+// The started main window in the Qt view: its scroll bars on a small screen, and what the person
+// sees after start-up and after moving between the pages.
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "app/history_page.h"
+#include "app/program.h"
+#include "app/startup.h"
+#include "filter/tolerance.h"
+#include "qt/form_view.h"
+#include "scripted_host.h"
+#include "screenshot.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class StartedWindow : public ::testing::Test {
+protected:
+    fs::path tmp;
+    testing_support::ScriptedHost host;
+    std::unique_ptr<app::Program> prog;
+    bool ticking = false;
+
+    StartedWindow() {
+        std::string tmpl = (fs::temp_directory_path() / "ferno-qt-start-XXXXXX").string();
+        tmp = mkdtemp(tmpl.data());
+        fs::copy(fs::path(FERNO_BINARY_DIR) / "install" / "3d", tmp / "program", fs::copy_options::recursive);
+        setenv("XDG_DATA_HOME", (tmp / "home").c_str(), 1);
+        // The splash window has no view here: its timer ticks whenever the message loop runs.
+        host.onYield([this] {
+            if (ticking || !prog || !prog->fpicture56.loaded()) return;
+            ticking = true;
+            prog->fpicture56.raise("Timer1", -1, forms::Event::Tick);
+            ticking = false;
+        });
+    }
+    ~StartedWindow() override {
+        prog.reset();
+        unsetenv("XDG_DATA_HOME");
+        std::error_code ec;
+        fs::remove_all(tmp, ec);
+    }
+    void start(double screenWidthPx, double screenHeightPx) {
+        host.screen_ = forms::ScreenInfo{screenWidthPx * 15, screenHeightPx * 15, 15, 15};
+        prog = std::make_unique<app::Program>(host, tmp / "program");
+        filter::bindToleranceHandlers(*prog);
+        app::bindHistoryPage(*prog);
+        host.answer(forms::Answer::No);  // the update offer
+        app::run(*prog);
+        ASSERT_FALSE(host.quitting());
+    }
+    QWidget* widget(qtview::FormView& v, const std::string& name, int index = -1) {
+        QWidget* w = v.widgetOf(name, index);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+};
+
+TEST_F(StartedWindow, SmallScreenScrollsTheContentFrame) {
+    start(800, 600);
+    qtview::FormView view(prog->form1, 96);
+    view.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.frameGeometry().width(), (800 * 15 - 300) / 15) << "the form's width is the outer width";
+
+    auto* hs = qobject_cast<QScrollBar*>(widget(view, "HS1234"));
+    auto* vs = qobject_cast<QScrollBar*>(widget(view, "VS1234"));
+    QWidget* frame = widget(view, "ALLFrame1");
+    ASSERT_TRUE(hs && vs && frame);
+    EXPECT_TRUE(hs->isVisibleTo(&view));
+    EXPECT_TRUE(vs->isVisibleTo(&view));
+    EXPECT_EQ(hs->parentWidget(), view.client()) << "the bars belong to the window, not the page";
+    EXPECT_EQ(frame->pos(), QPoint(0, 0));
+
+    hs->setValue(100);  // as the person drags it
+    vs->setValue(100);
+    const double clientW = prog->form1.scaleWidth(), clientH = prog->form1.scaleHeight();
+    EXPECT_EQ(prog->form1.control("ALLFrame1").left(), clientW - 12050);
+    EXPECT_EQ(frame->x(), std::lround((clientW - 12050) / 15));
+    EXPECT_EQ(frame->y(), std::lround((clientH - 10350) / 15));
+    qttest::saveScreenshot(view, "startup-small-screen-scrolled");
+
+    // Made as large as the content, the window needs no bars and puts the frame home.
+    view.resize(12050 / 15, 10350 / 15);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(hs->isVisibleTo(&view));
+    EXPECT_FALSE(vs->isVisibleTo(&view));
+    EXPECT_EQ(frame->pos(), QPoint(0, 0));
+}
+
+TEST_F(StartedWindow, UpdatePageAfterStartUpAndOnePageOfEachKind) {
+    start(1280, 1024);
+    qtview::FormView view(prog->form1, 96);
+    view.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(widget(view, "Command1", 2)->isEnabled()) << "the later steps are locked";
+    EXPECT_TRUE(widget(view, "Command1", 1)->isEnabled());
+    EXPECT_FALSE(qttest::saveScreenshot(view, "startup-update-page").empty());
+
+    struct Step {
+        int button;
+        const char* page;
+        const char* shot;
+    } steps[] = {
+        {1, "jcFrames1", "page-history-half"},
+        {2, "jcFrames7", "page-base-full"},
+        {12, "webr1", "page-software-web"},
+        {13, "jcFrames21", "page-contact"},
+    };
+    for (const auto& s : steps) {
+        QTest::mouseClick(widget(view, "Command1", s.button), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(widget(view, s.page)->isVisibleTo(&view)) << s.page;
+        EXPECT_FALSE(qttest::saveScreenshot(view, s.shot).empty());
+    }
+    EXPECT_TRUE(widget(view, "Command1", 2)->isEnabled()) << "the history page opened the later steps";
+}
+
+}  // namespace
