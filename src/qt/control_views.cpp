@@ -85,7 +85,9 @@ void ControlView::applyColours() {
     QColor back = toQColor(control_->backColor());
     QColor fore = toQColor(control_->foreColor());
     for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) pal.setColor(role, back);
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) pal.setColor(role, fore);
+    // A disabled control keeps its background and shows its text in the style's grey.
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) pal.setColor(group, role, fore);
     w->setPalette(pal);
 }
 
@@ -800,7 +802,14 @@ public:
     QTabBar* bar;
     TabStripWidget() : bar(new QTabBar(this)) {
         bar->setDrawBase(false);
-        bar->setExpanding(false);
+        // Every tab stays in sight across the strip's width, shortened when space is short.
+        bar->setExpanding(true);
+        bar->setUsesScrollButtons(false);
+        bar->setElideMode(Qt::ElideRight);
+        // Narrow padding so that captions fit as they do on the designed strips.
+        bar->setStyleSheet(QStringLiteral(
+            "QTabBar::tab { padding: 3px 4px; border: 1px solid #a0a0a0; margin-right: -1px; background: #e2e2e2; }"
+            "QTabBar::tab:selected { background: palette(window); border-bottom-color: palette(window); }"));
     }
 
 protected:
