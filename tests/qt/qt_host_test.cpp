@@ -1,4 +1,5 @@
 // The Qt host: dialogs answered the way the person answers them, modal forms, pictures, the end.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -134,6 +135,23 @@ TEST(QtHostDialogs, InputBoxColourAndFileDialogs) {
 
     whenModal([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
     EXPECT_TRUE(host.fileDialog(save).empty());
+
+    // Opening several files at once.
+    for (const char* name : {"a.txt", "b.txt"}) platform::writeFileAtomic(tmp.path / name, "012 ");
+    FileDialogRequest open;
+    open.title = "打开大底文件";
+    open.multiSelect = true;
+    open.initialDir = tmp.path.string();
+    whenModal([&](QWidget* w) {
+        auto* dlg = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_EQ(dlg->fileMode(), QFileDialog::ExistingFiles);
+        dlg->selectFile("\"a.txt\" \"b.txt\"");
+        static_cast<QDialog*>(dlg)->accept();
+    });
+    std::vector<std::string> chosen = host.fileDialog(open);
+    std::sort(chosen.begin(), chosen.end());
+    EXPECT_EQ(chosen, (std::vector<std::string>{(tmp.path / "a.txt").string(), (tmp.path / "b.txt").string()}));
 }
 
 TEST(QtHostDesktop, OnlyWebAddressesAndExistingFilesAreOpened) {
