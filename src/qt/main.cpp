@@ -1,16 +1,21 @@
 #include <QApplication>
 
+#include "app/assembly.h"
 #include "app/program.h"
+#include "app/startup.h"
+#include "filter/tolerance.h"
 #include "qt/application.h"
 #include "qt/qt_host.h"
 
 namespace {
 
-// Puts the program on the screen. For now the main window is shown as built; the start-up
-// sequence takes this place when it exists.
+// Binds every subsystem's handlers, then loads the main window, which runs the start-up.
+// The filter handlers come first: the presets of the start-up rely on them.
 void assembleProgram(app::Program& prog, qtview::QtHost& host) {
     host.setMainForm(prog.form1);
-    prog.form1.show();
+    filter::bindToleranceHandlers(prog);
+    app::bindProgram(prog);
+    app::run(prog);
 }
 
 }  // namespace
