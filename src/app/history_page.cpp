@@ -35,6 +35,33 @@ void setEnabled(forms::Form& f, const char* name, int from, int to, bool enabled
         if (forms::Control* c = f.find(name, i)) c->setEnabled(enabled);
 }
 
+// Ends the grid's batch and gives the update buttons back even when a row's back-test throws.
+class RebuildGuard {
+public:
+    RebuildGuard(forms::Form& f, forms::Grid& g) : f_(f), g_(g) {}
+    ~RebuildGuard() {
+        if (batch_) g_.endUpdate();
+        if (!done_) setEnabled(f_, "Command3", 1, 3, true);
+    }
+    RebuildGuard(const RebuildGuard&) = delete;
+    RebuildGuard& operator=(const RebuildGuard&) = delete;
+    void beginBatch() {
+        g_.beginUpdate();
+        batch_ = true;
+    }
+    void endBatch() {
+        g_.endUpdate();
+        batch_ = false;
+    }
+    void done() { done_ = true; }
+
+private:
+    forms::Form& f_;
+    forms::Grid& g_;
+    bool batch_ = false;
+    bool done_ = false;
+};
+
 void backtestCurrentRow(Program& prog) {
     if (prog.session.hooks.backtestHistoryRow) prog.session.hooks.backtestHistoryRow();
 }
@@ -205,17 +232,18 @@ void ReloadHistoryList(Program& prog) {
 void RebuildHistoryGrid(Program& prog) {
     forms::Form& f = prog.form1;
     data::Session& s = prog.session;
+    auto& grid = f.get<forms::Grid>("msf");
+    RebuildGuard guard(f, grid);
     setEnabled(f, "Command3", 1, 3, false);
     s.historyLoaded = false;
 
-    auto& grid = f.get<forms::Grid>("msf");
     const int L = historyRecordLength(s.lotteryKind);
     const auto issueLen = static_cast<std::size_t>(historyIssueLength(s.lotteryKind));
     const std::string& history = s.historyText;
     const int rows = static_cast<int>(
         platform::RoundHalfEvenInt(static_cast<double>(history.size()) / L + 1));
 
-    grid.beginUpdate();
+    guard.beginBatch();
     grid.clear();
     for (int c = 0; c < 5; ++c) grid.setText(0, c, kHeaders[c]);
     setEnabled(f, "Command1", 2, 13, false);
@@ -259,7 +287,7 @@ void RebuildHistoryGrid(Program& prog) {
             grid.setText(r, 3, type);
         }
     }
-    grid.endUpdate();
+    guard.endBatch();
 
     std::string records;
     records.reserve(static_cast<std::size_t>(rows) * static_cast<std::size_t>(L + 3));
@@ -278,11 +306,12 @@ void RebuildHistoryGrid(Program& prog) {
         grid.setTopRow(rows - 1);
         backtestCurrentRow(prog);
     }
-    numbers::SetUndoCounter(f, prog.undo, 1);
+    numbers::SetUndoCounter(f, prog.session.undo, 1);
 
     platform::writeFileAtomic(da1Path, marker + records + "\r\n");
     prog.host.message(kDoneMessage, forms::Buttons::OK, forms::Icon::Information);
     setEnabled(f, "Command3", 1, 3, true);
+    guard.done();
 }
 
 void bindHistoryPage(Program& prog) {

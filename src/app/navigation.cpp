@@ -5,6 +5,7 @@
 
 #include "app/program.h"
 #include "forms/utf8.h"
+#include "numbers/undo.h"
 #include "platform/files.h"
 #include "platform/gbk.h"
 #include "platform/vb.h"
@@ -205,9 +206,7 @@ void ShowPage(Program& prog, int index) {
     if (s.hooks.filterTabChanged) s.hooks.filterTabChanged();
 }
 
-void UndoButtonClick(Program& prog) {
-    if (prog.session.hooks.popUndoStep) prog.session.hooks.popUndoStep();
-}
+void UndoButtonClick(Program& prog) { numbers::PopUndoStep(prog.form1, prog.session.undo); }
 
 void ShortcutButtons(Program& prog, int index) {
     static const int pages[] = {12, 8, 6};

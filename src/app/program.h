@@ -23,8 +23,6 @@ struct Program {
     forms::Host& host;
     data::Session session;
     forms::Form form1{"Form1"};
-    // The undo history of the result panel's two lists.
-    numbers::UndoHistory undo;
 
     // Dialogs of the main window's periphery, built on first use, and the colour ranges.
     forms::Form cufa{"CUFA"};

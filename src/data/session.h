@@ -38,7 +38,6 @@ struct Hooks {
     std::function<void()> filterTabChanged;         // FilterTabChanged
     std::function<void()> reloadHistoryList;        // ReloadHistoryList
     std::function<void()> rebuildHistoryGrid;       // RebuildHistoryGrid
-    std::function<void()> popUndoStep;              // PopUndoStep
     std::function<void()> disableProxy;             // DisableProxy
     // Fetches a web address and puts its HTML into the view; returns when it is done or timed out.
     std::function<void(forms::WebView&, const std::string&)> loadWebPage;

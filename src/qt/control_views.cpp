@@ -556,6 +556,7 @@ private:
             QObject::connect(plain_, &QPlainTextEdit::cursorPositionChanged, plain_, [this] { caretMoved(); });
             QObject::connect(plain_, &QPlainTextEdit::selectionChanged, plain_, [this] { caretMoved(); });
             QObject::connect(plain_, &QPlainTextEdit::textChanged, plain_, [this] { widgetEdited(); });
+            forwardClicks(plain_->viewport());
         } else {
             line_ = new Line(this);
             adopt(line_);
@@ -563,6 +564,7 @@ private:
             QObject::connect(line_, &QLineEdit::cursorPositionChanged, line_, [this] { caretMoved(); });
             QObject::connect(line_, &QLineEdit::selectionChanged, line_, [this] { caretMoved(); });
             QObject::connect(line_, &QLineEdit::textEdited, line_, [this] { widgetEdited(); });
+            forwardClicks(line_);
         }
     }
 

@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPolygon>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -61,9 +63,31 @@ FormView::~FormView() {
 
 void FormView::setPictureLoader(PictureLoader loader) { pictureLoader() = std::move(loader); }
 
+namespace {
+
+// Pictures the program draws itself when no loader gives one: the arrow of the left bar.
+QPixmap builtinPicture(const std::string& id) {
+    if (id != "arrow") return {};
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(220, 40, 40));
+    // Points left, at the pressed button.
+    p.drawPolygon(QPolygon({QPoint(4, 16), QPoint(28, 4), QPoint(28, 28)}));
+    return pm;
+}
+
+}  // namespace
+
 QPixmap FormView::picture(const std::string& id) {
-    if (id.empty() || !pictureLoader()) return {};
-    return pictureLoader()(id);
+    if (id.empty()) return {};
+    if (pictureLoader()) {
+        QPixmap pm = pictureLoader()(id);
+        if (!pm.isNull()) return pm;
+    }
+    return builtinPicture(id);
 }
 
 void FormView::addView(Control& c) {

@@ -47,7 +47,8 @@ public:
     void formChanged(forms::Prop p) override;
     void formDestroyed() override;
 
-    // Pictures are named by an id in the model; the program says how an id becomes a pixmap.
+    // Pictures are named by an id in the model; the program says how an id becomes a pixmap
+    // (the arrow of the left bar is drawn here when the loader gives none).
     using PictureLoader = std::function<QPixmap(const std::string&)>;
     static void setPictureLoader(PictureLoader loader);
     static QPixmap picture(const std::string& id);

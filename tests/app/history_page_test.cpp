@@ -6,6 +6,7 @@
 #include <set>
 
 #include "history_fixture.h"
+#include "app/navigation.h"
 #include "data/history_file.h"
 #include "numbers/digits.h"
 #include "platform/files.h"
@@ -96,8 +97,27 @@ TEST_F(HistoryPage, LaterStepsAreLockedWhileRebuildingAndUnlockedAfter) {
             EXPECT_TRUE(c->enabled()) << i;
         }
     for (int i = 1; i <= 3; ++i) EXPECT_TRUE(prog.form1.control("Command3", i).enabled()) << i;
-    EXPECT_EQ(prog.undo.counter, 1);
+    EXPECT_EQ(prog.session.undo.counter, 1);
     EXPECT_EQ(prog.form1.control("Command19").caption(), "撤 消 上 一 步 过 滤 操 作 (1)");
+}
+
+TEST_F(HistoryPage, AFailingBacktestLeavesTheGridShownAndTheUpdateButtonsUsable) {
+    struct Counter : forms::FormObserver {
+        int gridChanges = 0;
+        void controlChanged(forms::Control&, forms::Prop p) override { gridChanges += p == forms::Prop::Grid; }
+        void controlAdded(forms::Control&) override {}
+        void formChanged(forms::Prop) override {}
+    } counter;
+    prog.session.hooks.backtestHistoryRow = [] { throw std::runtime_error("base prediction failed"); };
+    writeNew(kMarker);
+    prog.session.historyText = "2007050951";
+    prog.form1.setObserver(&counter);
+    EXPECT_THROW(app::RebuildHistoryGrid(prog), std::runtime_error);
+    for (int i = 1; i <= 3; ++i) EXPECT_TRUE(prog.form1.control("Command3", i).enabled()) << i;
+    counter.gridChanges = 0;
+    grid().setText(1, 3, "x");  // the batch was closed: the view hears of writes again
+    EXPECT_EQ(counter.gridChanges, 1);
+    prog.form1.setObserver(nullptr);
 }
 
 TEST_F(HistoryPage, CachedFlagsFirstOccurrenceAndTheNewsLimit) {
@@ -256,6 +276,42 @@ TEST_F(HistoryPage, ReloadFillsTheListFromTheHistoryFileOnlyWhenStale) {
     EXPECT_EQ(list.listCount(), 0);
     EXPECT_EQ(prog.form1.control("Label1", 50).caption(), "共有历史开奖号 0期");
     EXPECT_EQ(platform::fileLength(dataFile("data3dV70")), 0);
+}
+
+TEST_F(HistoryPage, NavigationUnlocksTheLaterStepsOnlyWhenTheHistoryPageWasRebuilt) {
+    auto& s = prog.session;
+    s.settings[6] = "data3dV70";
+    s.settings[17] = "10";
+    platform::writeFileAtomic(dataFile("data3dV70"), data::ScrambleBytes(data::kD3, "20070509512007051333\r\n"));
+    writeNew(kMarker);
+    app::bindNavigation(prog);
+    app::bindHistoryPage(prog);
+    auto laterSteps = [&] {
+        std::vector<bool> out;
+        for (int i = 2; i <= 13; ++i)
+            if (auto* c = prog.form1.find("Command1", i)) out.push_back(c->enabled());
+        return out;
+    };
+    for (int i = 2; i <= 13; ++i)
+        if (auto* c = prog.form1.find("Command1", i)) c->setEnabled(false);
+    const std::vector<bool> locked(laterSteps().size(), false), open(laterSteps().size(), true);
+    s.historyReloadPending = true;
+
+    prog.form1.click("Command1", 0);  // the update page reloads the list, nothing more
+    EXPECT_EQ(prog.form1.get<forms::ListBox>("MEUPDATALIST1").listCount(), 2);
+    EXPECT_TRUE(s.historyLoaded);
+    EXPECT_EQ(laterSteps(), locked);
+    EXPECT_TRUE(calls.empty());
+
+    prog.form1.click("Command1", 1);  // the history page rebuilds and unlocks
+    EXPECT_EQ(calls, (std::vector<int>{1, 2}));  // row 2 is a triple: asked only as the newest
+    EXPECT_EQ(laterSteps(), open);
+    EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"数据检测完成,请点击  [智能生成今期大底]"});
+    EXPECT_TRUE(prog.form1.enabled());
+
+    prog.form1.click("Command1", 1);  // shown again without a reload: unchanged
+    EXPECT_EQ(calls.size(), 2u);
+    EXPECT_EQ(host.messages.size(), 1u);
 }
 
 TEST(DrawType, ByDigits) {

@@ -83,7 +83,6 @@ struct Navigation : app_test::ProgramTest {
             prog.session.historyLoaded = false;
         };
         hooks.runPredictionCommand = [this](int i) { calls.push_back("predict " + std::to_string(i)); };
-        hooks.popUndoStep = [this] { calls.push_back("undo"); };
         setNewestIssue("2007057");
         at("jcFrames5").setCaption("[3D]058期预测号码    ");
         prog.session.baseSetReady = true;
@@ -300,9 +299,28 @@ TEST_F(Navigation, SoftwarePageWaitsForALoadUnderWay) {
     EXPECT_EQ(web.html(), "彩票软件");
 }
 
+TEST_F(Navigation, OnlyWebAddressesAreLoadedIntoTheWebView) {
+    std::vector<std::string> loaded;
+    prog.session.hooks.loadWebPage = [&](forms::WebView&, const std::string& address) {
+        EXPECT_EQ(prog.webLoadsPending, 1);
+        loaded.push_back(address);
+    };
+    auto& web = get<forms::WebView>("webr1");
+    for (const char* a : {"file:///etc/passwd", "javascript:alert(1)", "allsoft.htm", "HTTPS://x.invalid/a.htm",
+                          "http://x.invalid/allsoft.htm"})
+        loadWebAddress(prog, web, a);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"HTTPS://x.invalid/a.htm", "http://x.invalid/allsoft.htm"}));
+    EXPECT_EQ(prog.webLoadsPending, 0);
+}
+
 TEST_F(Navigation, UndoAndShortcutButtons) {
+    get<forms::TextBox>("Text1").setText("012 ");
+    numbers::PushUndoStep(f, prog.session.undo);
+    get<forms::TextBox>("Text1").setText("013 014 ");
+    numbers::PushUndoStep(f, prog.session.undo);
     f.click("Command19");
-    EXPECT_EQ(calls, (std::vector<std::string>{"undo"}));
+    EXPECT_EQ(get<forms::TextBox>("Text1").text(), "012 ") << "one step back";
+    EXPECT_EQ(prog.session.undo.counter, 1);
     f.click("Command62", 1);
     EXPECT_EQ(tab(), 8);
     f.click("Command62", 0);

@@ -286,6 +286,15 @@ TEST_F(StartUp, GameAndDataFolderComeFromTheFilesBesideTheProgram) {
     EXPECT_FALSE(host.quitCode_.has_value());
 }
 
+TEST_F(StartUp, DataRootThatCannotBeCreatedIsReported) {
+    writeBytes(home, "a file where the data home belongs");
+    start();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "无法创建数据文件夹 " + (home / "FernoData").string());
+    EXPECT_EQ(host.messages[0].icon, forms::Icon::Critical);
+    EXPECT_EQ(host.quitCode_, 1);
+}
+
 TEST_F(StartUp, HelpOpensTheDocumentOfTheProgramFolder) {
     host.answer(Answer::No);
     start();
@@ -298,18 +307,23 @@ TEST_F(StartUp, ClosingTheMainWindowAsksWithCancelAsTheDefault) {
     host.answer(Answer::No);
     start();
     host.messages.clear();
+    const std::string caption = form().control("jcFrames5").caption();
     host.answer(Answer::Cancel);
-    EXPECT_FALSE(confirmShutdown(*prog));
+    EXPECT_TRUE(form().raiseForm(forms::Event::QueryUnload)) << "Cancel keeps the window";
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, "请问是否退出本软件!");
     EXPECT_EQ(host.messages[0].buttons, forms::Buttons::OKCancel);
+    EXPECT_EQ(host.messages[0].icon, forms::Icon::Information);
     EXPECT_EQ(host.messages[0].defaultButton, 1);
     EXPECT_FALSE(host.quitting());
     EXPECT_TRUE(form().visible());
+    EXPECT_EQ(form().control("jcFrames5").caption(), caption);
 
+    prog->cufa.load();
     host.answer(Answer::OK);
-    EXPECT_TRUE(confirmShutdown(*prog));
+    EXPECT_FALSE(form().raiseForm(forms::Event::QueryUnload));
     EXPECT_EQ(host.quitCode_, 0);
+    EXPECT_FALSE(prog->cufa.loaded()) << "every other window is closed";
 }
 
 }  // namespace
