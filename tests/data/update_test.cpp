@@ -387,3 +387,14 @@ TEST(ReadIndexLines, FifteenLinesMissingOnesEmpty) {
     EXPECT_EQ(lines[5], "");
     EXPECT_EQ(lines[15], "");
 }
+
+TEST(OnlineUpdate, ContainerNameThatIsNoPlainNameIsNeverFetched) {
+    UpdateRun u(kD3, {"2007350111"});
+    u.publish(1, u.publication({"2007350111"}, u.serverSettings()), "");
+    u.s().settings[kContainerFileName] = "../ALL3DV70.JPG";
+    u.form.click("Command3", 1);
+    EXPECT_EQ(u.server.requests("/s1/ALLDATA999/../ALL3DV70.JPG") + u.requests(1, "ALL3DV70.JPG"), 0);
+    ASSERT_EQ(u.d.host.messages.size(), 1u);
+    EXPECT_EQ(u.d.host.messages[0].text, DownloadFailedMessage());
+    EXPECT_FALSE(fs::exists(u.s().dataFolder.parent_path() / "ALL3DV70.JPG.TEMP"));
+}
