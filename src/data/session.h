@@ -63,6 +63,10 @@ struct Session {
     bool historyReloadPending = false;
     bool historyLoaded = false;
 
+    // ProxySettings, elements 1 to 7 (use a proxy, host, port, use a login, user, password, type);
+    // read by every download. Element 0 is unused.
+    std::array<std::string, 8> proxySettings;
+
     // The history as last read from the history file: the records run together.
     std::string historyText;
 

@@ -1,0 +1,395 @@
+#include "data/update.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+#include "data/draw_entry.h"
+#include "data/draw_page.h"
+#include "data/history_file.h"
+#include "data/news_box.h"
+#include "data/proxy_dialog.h"
+#include "data/settings.h"
+#include "forms/utf8.h"
+#include "platform/files.h"
+#include "platform/gbk.h"
+#include "platform/vb.h"
+
+namespace data {
+
+namespace fs = std::filesystem;
+using forms::Answer;
+using forms::Buttons;
+using forms::Icon;
+
+namespace {
+
+constexpr const char* kOldVersionMessage =
+    "你所使用的是旧版软件(旧版软件不再更新数据),请下载使用新版软件 现在最新的新版本是: ";
+constexpr const char* kNoticePrefix = "新软件=";
+
+// Left, Mid and Right of a text, counted in characters; out of range gives what there is.
+std::string left(const std::string& s, std::size_t n) {
+    std::size_t bytes = forms::utf8::byteOffset(s, static_cast<int>(n));
+    return s.substr(0, bytes);
+}
+std::string mid(const std::string& s, std::size_t from1, std::size_t n) {
+    std::size_t a = forms::utf8::byteOffset(s, static_cast<int>(from1 - 1));
+    std::size_t b = forms::utf8::byteOffset(s, static_cast<int>(from1 - 1 + n));
+    return s.substr(a, b - a);
+}
+std::string right(const std::string& s, std::size_t n) {
+    int len = forms::utf8::length(s);
+    int from = std::max(0, len - static_cast<int>(n));
+    return s.substr(forms::utf8::byteOffset(s, from));
+}
+
+std::string withoutNotice(std::string s) {
+    const std::string prefix = kNoticePrefix;
+    for (std::size_t p; (p = s.find(prefix)) != std::string::npos;) s.erase(p, prefix.size());
+    return s;
+}
+
+// A size of the index: a non-negative decimal integer small enough to add up safely.
+std::optional<long long> sizeOf(const std::string& line) {
+    if (line.empty() || line.size() > 15) return std::nullopt;
+    long long v = 0;
+    for (char c : line) {
+        if (c < '0' || c > '9') return std::nullopt;
+        v = v * 10 + (c - '0');
+    }
+    return v;
+}
+
+void setLeftBarSteps(forms::Form& f, bool enabled) {
+    for (int i = 2; i <= 13; ++i)
+        if (forms::Control* c = f.find("Command1", i)) c->setEnabled(enabled);
+}
+
+void emptyPendingGrids(forms::Form& f) {
+    for (int i = 1; i <= 2; ++i) {
+        forms::Control* c = f.find("W21F5MSFV", i);
+        if (c && c->kind() == forms::Kind::Grid) EmptyGrid(static_cast<forms::Grid&>(*c));
+    }
+}
+
+const forms::Grid* pendingGrid(const forms::Form& f, int i) {
+    forms::Control* c = f.find("W21F5MSFV", i);
+    return c && c->kind() == forms::Kind::Grid ? static_cast<forms::Grid*>(c) : nullptr;
+}
+
+// Writes every file beside its target under a temporary name, then renames them all over their
+// targets; when any write fails nothing is renamed and the temporary files go.
+bool installFiles(const fs::path& folder, const std::vector<UpdatePart>& files) {
+    std::vector<std::pair<std::string, fs::path>> staged;
+    auto discard = [&] {
+        for (auto& [tmp, target] : staged) ::unlink(tmp.c_str());
+    };
+    for (const auto& file : files) {
+        std::string tmpl = (folder / ("." + file.name + ".install-XXXXXX")).string();
+        int fd = ::mkstemp(tmpl.data());
+        if (fd < 0) {
+            discard();
+            return false;
+        }
+        staged.emplace_back(tmpl, folder / file.name);
+        ::fchmod(fd, 0644);
+        const char* p = file.bytes.data();
+        std::size_t left = file.bytes.size();
+        bool ok = true;
+        while (ok && left > 0) {
+            ssize_t w = ::write(fd, p, left);
+            if (w <= 0) ok = false;
+            else {
+                p += w;
+                left -= static_cast<std::size_t>(w);
+            }
+        }
+        if (ok && ::fsync(fd) != 0) ok = false;
+        if (::close(fd) != 0) ok = false;
+        if (!ok) {
+            discard();
+            return false;
+        }
+    }
+    bool ok = true;
+    for (auto& [tmp, target] : staged)
+        if (std::rename(tmp.c_str(), target.c_str()) != 0) {
+            ::unlink(tmp.c_str());
+            ok = false;
+        }
+    return ok;
+}
+
+// Reloads the history list from the installed history file.
+void reloadHistory(OnlineUpdate& u) {
+    Session& s = u.session;
+    forms::ListBox& list = HistoryList(u.form1);
+    list.clear();
+    s.historyText = ReadHistoryText(s);
+    std::vector<std::string> records = SplitRecords(s.historyText, RecordLength(s));
+    u.form1.host().yield();
+    std::stable_sort(records.begin(), records.end());
+    const auto n = static_cast<long long>(records.size());
+    list.setItems(std::move(records));
+    HistoryCountLabel(u.form1).setCaption(HistoryCountText(n));
+    s.historyReloadPending = false;
+    s.historyLoaded = true;
+}
+
+// Adds the pending draws to the history list and saves the history.
+void mergePendingDraws(OnlineUpdate& u) {
+    forms::Form& f = u.form1;
+    Session& s = u.session;
+    const forms::Grid* g1 = pendingGrid(f, 1);
+    const forms::Grid* g2 = pendingGrid(f, 2);
+    const forms::Grid* g = g1 && (!g2 || g1->rows() > g2->rows()) ? g1 : g2;
+    if (!g || g->rows() <= 1) return;
+
+    forms::ListBox& list = HistoryList(f);
+    const KnownRecords known = KnownRecordsOf(list);
+    u.pendingMergeMode = true;
+    const std::size_t rest = s.lotteryKind == kSSL ? 6 : s.lotteryKind == kSSC ? 7 : 3;
+    for (int r = 0; r < g->rows(); ++r) {
+        const std::string& issue = g->text(r, 0);
+        const std::string& number = g->text(r, 1);
+        if (forms::utf8::length(number) != 3) break;
+        DrawEntryBox(f, 0).setText(left(issue, 4));
+        DrawEntryBox(f, 1).setText(right(issue, rest));
+        DrawEntryBox(f, 2).setText(number);
+        AddDraw(f, known);
+    }
+    u.pendingMergeMode = false;
+    std::string text;
+    for (const auto& item : list.items()) text += item;
+    s.historyText = text;
+    SaveHistory(s, f.host(), text);
+    s.historyReloadPending = true;
+    setLeftBarSteps(f, false);
+}
+
+// The steps after the settings merge: version notice, history reload, the draws of the draw
+// page, the confirmation of the last draw, the new-software notice and the closing page.
+void afterInstall(OnlineUpdate& u, const std::string& heldNotice) {
+    forms::Form& f = u.form1;
+    Session& s = u.session;
+    forms::Host& host = f.host();
+
+    if (platform::Val(s.settings[kNewestVersion]) > platform::Val(s.versionText)) {
+        for (int i = 0; i < 3; ++i)
+            host.message(kOldVersionMessage + s.settings[kNewestVersion], Buttons::OK, Icon::Information);
+        if (platform::isWebAddress(s.settings[kServerBaseUrl1])) host.openWithDesktop(s.settings[kServerBaseUrl1]);
+    }
+
+    reloadHistory(u);
+    DownloadDrawPage(u.downloads, u.serverIndex);
+    mergePendingDraws(u);
+
+    emptyPendingGrids(f);
+    f.setEnabled(true);
+
+    const forms::ListBox& list = HistoryList(f);
+    const std::string last = list.listCount() > 0 ? list.item(list.listCount() - 1) : std::string();
+    const Answer answer = host.message(LastDrawQuestion(s.lotteryKind, last, f), Buttons::OKCancel, Icon::Information);
+
+    setLeftBarSteps(f, false);
+    f.setEnabled(true);
+
+    const std::string oldNotice = withoutNotice(heldNotice);
+    const std::string newNotice = withoutNotice(s.settings[kNewSoftwareNotice]);
+    if (oldNotice != newNotice) {
+        s.historyReloadPending = true;
+        if (s.hooks.showPage) s.hooks.showPage(1);
+        const std::string text = "尊敬的用户你好,现在我们出了新软件<<" + newNotice + ">>,请下载试用";
+        host.message(text, Buttons::OKCancel, Icon::Exclamation);
+        host.message(text, Buttons::OK, Icon::Exclamation);
+        if (s.hooks.showPage) s.hooks.showPage(12);
+        return;
+    }
+    if (answer == Answer::Cancel) {
+        host.message(kHistoryPageHintMessage, Buttons::OK, Icon::Exclamation);
+        return;
+    }
+    s.historyReloadPending = true;
+    if (s.hooks.showPage) s.hooks.showPage(1);
+}
+
+}  // namespace
+
+std::string DownloadFailedMessage() {
+    return std::string("下载失败,请换别的服务器下载或关了防火墙再试或者看看  <<代理服务器>> 是否设置正确,如果还是不行请联系 ") +
+           kSupportContact + " 我们会帮助你的!";
+}
+
+std::string ContainerFailedMessage() {
+    return std::string("下载失败,请换别的服务器下载或关了防火墙再试,如果还是不行请联系 ") + kSupportContact +
+           " 我们会帮助你的!";
+}
+
+IndexLines ReadIndexLines(const std::string& gbkBytes) {
+    IndexLines lines;
+    const std::string text = platform::fromGbk(gbkBytes);
+    std::size_t pos = 0;
+    for (int k = 1; k <= 15 && pos < text.size(); ++k) {
+        std::size_t end = text.find('\n', pos);
+        std::string line = text.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines[static_cast<std::size_t>(k)] = line;
+        if (end == std::string::npos) break;
+        pos = end + 1;
+    }
+    return lines;
+}
+
+std::optional<std::vector<UpdatePart>> CutParts(const IndexLines& index, const std::string& container,
+                                                const std::string& historyFileName) {
+    std::vector<UpdatePart> parts;
+    std::set<std::string> names;
+    long long offset = 0;
+    for (int k = 1; k <= 4; ++k) {
+        auto size = sizeOf(index[static_cast<std::size_t>(5 + k)]);
+        const std::string& name = index[static_cast<std::size_t>(10 + k)];
+        if (!size || !platform::isPlainName(name) || !names.insert(name).second) return std::nullopt;
+        if (*size > static_cast<long long>(container.size()) - offset) return std::nullopt;
+        parts.push_back({name, container.substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(*size))});
+        offset += *size;
+    }
+    if (parts[0].name != historyFileName) return std::nullopt;
+    return parts;
+}
+
+int FirstFailingPart(const std::vector<UpdatePart>& parts, const IndexLines& index, char salt) {
+    for (std::size_t k = 0; k < parts.size(); ++k)
+        if (BytesCheckValue(parts[k].bytes, salt) != index[k + 1]) return static_cast<int>(k) + 1;
+    return 0;
+}
+
+std::string LastDrawQuestion(int lotteryKind, const std::string& L, const forms::Form& form1) {
+    const std::string closing = "]请问是否正确,正确请按  [确定]  ";
+    if (lotteryKind == kSSL) {
+        std::string t;
+        double n = platform::Val(mid(L, 9, 2));
+        if (n >= 1 && n <= 23) {
+            forms::Control* c = form1.find("L45is57t1");
+            if (c && c->kind() == forms::Kind::ListBox)
+                t = static_cast<forms::ListBox*>(c)->item(static_cast<int>(n) - 1);
+        }
+        return "上一期的数据是[" + left(L, 8) + "-" + mid(L, 9, 2) + "期,开奖时间" + t + " ,当期开奖号是[" + right(L, 3) +
+               closing;
+    }
+    if (lotteryKind == kSSC)
+        return "上一期的数据是[" + left(L, 8) + "-" + mid(L, 9, 3) + "期  ,当期开奖号是[" + right(L, 3) + closing;
+    return "上一期的是[" + left(L, 7) + "期,当期开奖号是[" + right(L, 3) + closing;
+}
+
+void UpdateDrawHistory(OnlineUpdate& u, int server) {
+    forms::Form& f = u.form1;
+    Session& s = u.session;
+    forms::Host& host = f.host();
+    if (server < 1 || server > 3) return;
+
+    f.setEnabled(false);
+    // Every ending below gives the window back.
+    struct Enable {
+        forms::Form& f;
+        ~Enable() { f.setEnabled(true); }
+    } enable{f};
+
+    const std::string base = s.settings[kServerBaseUrl1 - 1 + server];
+    const std::string containerName = s.settings[kContainerFileName];
+    const std::string indexName = s.settings[kIndexFileName];
+    const bool plainNames = platform::isPlainName(containerName) && platform::isPlainName(indexName);
+    const fs::path folder = s.dataFolder;
+    const fs::path containerTemp = folder / (containerName + ".TEMP");
+    const fs::path indexTemp = folder / (indexName + ".TEMP");
+
+    std::string heldNotice;
+    IndexLines index;
+    for (int attempts = 1;; ++attempts) {
+        heldNotice = s.settings[kNewSoftwareNotice];
+        u.serverIndex = server;
+        const std::string path = base + s.settings[kServerDataPath];
+        bool gotContainer = plainNames && u.downloads.DownloadUrlToFile(path + containerName, base, folder,
+                                                                          containerName + ".TEMP", kContainerCap);
+        bool gotIndex = plainNames &&
+                        u.downloads.DownloadUrlToFile(path + indexName, base, folder, indexName + ".TEMP", kContainerCap);
+        u.downloads.DownloadUrlToFile(base + "allsoft.htm", base, folder, "allsoft.htm", kPageCap);
+        u.downloads.Stop();
+        if (!gotContainer || !gotIndex) {
+            u.downloads.Stop();
+            host.message(DownloadFailedMessage(), Buttons::OK, Icon::Information);
+            return;
+        }
+        index = ReadIndexLines(platform::readFileOrEmpty(indexTemp));
+        if (FileCheckValue(containerTemp, CheckSalt(s.lotteryKind)) == index[5]) break;
+        if (attempts >= 3) {
+            host.message(ContainerFailedMessage(), Buttons::OK, Icon::Information);
+            return;
+        }
+    }
+
+    // The container passed: the copies of the previous update give way to it and its index.
+    std::error_code ec;
+    fs::remove(folder / indexName, ec);
+    fs::remove(folder / containerName, ec);
+    fs::rename(indexTemp, folder / indexName, ec);
+    fs::rename(containerTemp, folder / containerName, ec);
+
+    std::array<std::string, 101> held;
+    for (int e : kCarriedEntries) held[static_cast<std::size_t>(e)] = s.settings[e];
+    held[kStartCount] = s.settings[kStartCount];
+
+    const std::string container = platform::readFileOrEmpty(folder / containerName);
+    auto parts = CutParts(index, container, s.settings[kHistoryFileName]);
+    if (!parts || FirstFailingPart(*parts, index, CheckSalt(s.lotteryKind)) != 0) {
+        host.message(kDamagedDownloadMessage, Buttons::OK, Icon::Critical);
+        return;
+    }
+
+    // The settings as the merge leaves them: the table read from the settings file that the
+    // installation leaves (a part, or the local file), the local entries put back.
+    SettingsTable table = s.settings;
+    const std::string settingsName = SettingsFileName(s.lotteryKind);
+    auto settingsPart = std::find_if(parts->begin(), parts->end(), [&](const UpdatePart& p) { return p.name == settingsName; });
+    if (settingsPart != parts->end()) ParseSettings(table, settingsPart->bytes);
+    else if (auto local = platform::readFile(folder / settingsName)) ParseSettings(table, *local);
+    for (int e : kCarriedEntries) table[e] = held[static_cast<std::size_t>(e)];
+    table[kHistoryCheckValue] = index[1];
+    table[kStartCount] = held[kStartCount];
+    table[kForumPageSwitch] = kForumPageSwitchText;
+    const std::string settingsBytes = SettingsFileBytes(table);
+    if (settingsPart != parts->end()) settingsPart->bytes = settingsBytes;
+    else parts->push_back({settingsName, settingsBytes});
+
+    if (!installFiles(folder, *parts)) {
+        ReportSaveFailure(host);
+        return;
+    }
+    s.settings = table;
+
+    afterInstall(u, heldNotice);
+}
+
+std::shared_ptr<OnlineUpdate> BindOnlineUpdate(forms::Form& form1, Session& s, std::string& newsText) {
+    auto u = std::make_shared<OnlineUpdate>(form1, s);
+    form1.on("Command3", forms::Event::Click, [u](forms::EventArgs& e) { UpdateDrawHistory(*u, e.index); });
+    form1.on("Timer3", forms::Event::Tick, [](forms::EventArgs& e) { BusyAnimationTick(e.form); });
+    form1.on("KHJ", forms::Event::Click, [u](forms::EventArgs&) { DownloadDrawPage(u->downloads, u->serverIndex); });
+    // The menu entries of the proxy dialog and the news box (never shown by the menu bar).
+    form1.on("mnuProxy", forms::Event::Click, [&s](forms::EventArgs& e) { ShowProxyDialog(s, e.form.host()); });
+    form1.on("mnuNews", forms::Event::Click,
+             [&s, &newsText, &form1](forms::EventArgs& e) { ShowNewsBox(form1, s, newsText, e.form.host()); });
+    s.hooks.updateDrawHistory = [u](int server) { UpdateDrawHistory(*u, server); };
+    s.hooks.disableProxy = [&s] { DisableProxy(s); };
+    s.hooks.loadWebPage = [&form1](forms::WebView& view, const std::string& address) {
+        LoadWebPage(form1.host(), view, address);
+    };
+    return u;
+}
+
+}  // namespace data
