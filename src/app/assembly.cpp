@@ -4,11 +4,14 @@
 #include "app/menus.h"
 #include "app/picture_export.h"
 #include "data/draw_entry.h"
+#include "data/update.h"
 
 namespace app {
 
 void bindProgram(Program& prog) {
     data::BindDrawEntryHandlers(prog.form1, prog.session);
+    // The update's state lives as long as the handlers and hooks that hold it.
+    data::BindOnlineUpdate(prog.form1, prog.session, prog.resultCacheNews);
     bindHistoryPage(prog);
     bindPictureExport(prog);
     bindMenus(prog);
