@@ -21,8 +21,9 @@ void ExportGridToExcel(forms::Host& host, const std::string& path, const forms::
     sheet.cell = [&](std::size_t r, int c) -> std::string_view { return grid.text(rows[r], c); };
 
     if (auto err = platform::writeTextWorkbook(path, sheet)) {
-        host.message("未知错误！ \n\n" + std::to_string(err->code) + ":" + err->description + " ", forms::Buttons::OK,
-                     forms::Icon::Exclamation);
+        // Two line breaks, each CR LF as everywhere in the program's texts.
+        host.message("未知错误！ \r\n\r\n" + std::to_string(err->code) + ":" + err->description + " ",
+                     forms::Buttons::OK, forms::Icon::Exclamation);
         return;
     }
     host.message("输出成功", forms::Buttons::OK, forms::Icon::Information);

@@ -174,8 +174,9 @@ TEST(ExportGridToExcel, FailureReportsAndKeepsTheOldFile) {
         testing_support::ScriptedHost host;
         ExportGridToExcel(host, c.path.string(), c.grid);
         ASSERT_EQ(host.messages.size(), 1u);
-        EXPECT_EQ(host.messages[0].text.rfind("未知错误！ \n\n", 0), 0u) << host.messages[0].text;
-        EXPECT_EQ(host.messages[0].text.back(), ' ');
+        // The text, two line breaks, the error number, ":", its description and one blank.
+        EXPECT_TRUE(std::regex_match(host.messages[0].text, std::regex("未知错误！ \r\n\r\n-?\\d+:[^\r\n]+ ")))
+            << host.messages[0].text;
         EXPECT_EQ(host.messages[0].icon, forms::Icon::Exclamation);
     }
     EXPECT_EQ(platform::readFileOrEmpty(path), "old file");
