@@ -76,6 +76,8 @@ TEST(Crc32, StandardCheckValueAndAgreementWithZlib) {
         EXPECT_EQ(fileCrc(p), expected) << n << " bytes";
         EXPECT_EQ(static_cast<std::uint32_t>(cCRC32().GetByteArrayCrc32(bytesOf(data))), expected) << n;
     }
+    // No file is hidden here: a file whose name starts with a dot is read like any other.
+    EXPECT_EQ(fileCrc(dir.write(".hidden", "123456789")), 0xCBF43926u);
 }
 
 TEST(Crc32, MissingFileOrFolderGivesZero) {
