@@ -57,7 +57,6 @@ inline constexpr const char* kHelpPicture = "help";            // Picture3 of th
 inline constexpr const char* kWatermarkPicture = "watermark";  // Picture1, the picture export
 
 // The caption of the undo button before any step.
-inline constexpr const char* kUndoCaption = "撤 消 上 一 步 过 滤 操 作 ";
 
 // The control when the form has it, with that kind; null otherwise. For statements that a missing
 // control skips.

@@ -5,6 +5,7 @@
 #include "app/form1.h"
 #include "app/form1_build_support.h"
 #include "app/program.h"
+#include "numbers/undo.h"
 
 namespace app {
 
@@ -96,7 +97,7 @@ void buildResultPanel(Form& f, Frame& all) {
     put<OptionButton>(f, {&detail}, "Option6", 3, {1960, 100, 1800, 270}, "输出过滤过程");
 
     put<CommandButton>(f, in, "Command6", -1, {60, 7250, 3800, 540}, "将 当 前 号 码  输 出 为 图 片 ");
-    put<CommandButton>(f, in, "Command19", -1, {60, 7900, 3800, 540}, kUndoCaption);
+    put<CommandButton>(f, in, "Command19", -1, {60, 7900, 3800, 540}, numbers::kUndoButtonStartCaption);
 }
 
 void buildMenus(Form& f) {
