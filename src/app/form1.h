@@ -56,8 +56,6 @@ inline constexpr const char* kArrowPicture = "arrow";          // Image3
 inline constexpr const char* kHelpPicture = "help";            // Picture3 of the help page
 inline constexpr const char* kWatermarkPicture = "watermark";  // Picture1, the picture export
 
-// The caption of the undo button before any step.
-
 // The control when the form has it, with that kind; null otherwise. For statements that a missing
 // control skips.
 template <class T>
