@@ -62,8 +62,11 @@ private:
     bool done_ = false;
 };
 
-void backtestCurrentRow(Program& prog) {
-    if (prog.session.hooks.backtestHistoryRow) prog.session.hooks.backtestHistoryRow();
+// Runs the base prediction on the grid's current row; false when none is registered.
+bool backtestCurrentRow(Program& prog) {
+    if (!prog.session.hooks.backtestHistoryRow) return false;
+    prog.session.hooks.backtestHistoryRow();
+    return true;
 }
 
 // The daily draw times of SSL, from the hidden list of the main window.
@@ -272,6 +275,9 @@ void RebuildHistoryGrid(Program& prog) {
     if (cache.news) prog.resultCacheNews = *cache.news;
     const ResultCacheLookup lookup(std::move(cache.lookupText), L);
 
+    // Without a base prediction the rows it would compute have no known result; the caches then
+    // stay as they are, so that no unknown result is stored as a miss.
+    bool resultsKnown = true;
     std::string key;
     for (r = 1; r < rows; ++r) {
         const std::string& type = grid.text(r, 4);
@@ -281,7 +287,7 @@ void RebuildHistoryGrid(Program& prog) {
                 grid.setText(r, 3, *hit ? kHit : std::string());
             } else {
                 grid.setRow(r);
-                backtestCurrentRow(prog);
+                if (!backtestCurrentRow(prog)) resultsKnown = false;
             }
         } else {
             grid.setText(r, 3, type);
@@ -296,8 +302,9 @@ void RebuildHistoryGrid(Program& prog) {
         records.push_back(grid.text(r, 3) == kHit ? 'A' : 'B');
         records.append("::");
     }
-    platform::writeFileAtomic(newPath, prog.resultCacheNews + marker + records + "\r\n" +
-                                           platform::toGbk(kResultCacheEndLine) + "\r\n");
+    if (resultsKnown)
+        platform::writeFileAtomic(newPath, prog.resultCacheNews + marker + records + "\r\n" +
+                                               platform::toGbk(kResultCacheEndLine) + "\r\n");
     setEnabled(f, "Command1", 2, 13, true);
 
     // The result panel shows the base of the newest issue; an empty history has no row for it.
@@ -308,7 +315,7 @@ void RebuildHistoryGrid(Program& prog) {
     }
     numbers::SetUndoCounter(f, prog.session.undo, 1);
 
-    platform::writeFileAtomic(da1Path, marker + records + "\r\n");
+    if (resultsKnown) platform::writeFileAtomic(da1Path, marker + records + "\r\n");
     prog.host.message(kDoneMessage, forms::Buttons::OK, forms::Icon::Information);
     setEnabled(f, "Command3", 1, 3, true);
     guard.done();

@@ -120,6 +120,25 @@ TEST_F(HistoryPage, AFailingBacktestLeavesTheGridShownAndTheUpdateButtonsUsable)
     prog.form1.setObserver(nullptr);
 }
 
+TEST_F(HistoryPage, WithoutABasePredictionNoUnknownResultIsCached) {
+    prog.session.hooks.backtestHistoryRow = nullptr;
+    const std::string newTxt = "news\r\n" + kMarker + "2007050951A::\r\n记录7.5开始从这里开始\r\n";
+    writeNew(newTxt);
+    rebuild("20070509512007051333" "2007052112");
+    // The cached row and the triple are shown; the uncomputed row stays empty and the caches
+    // keep what they held, so the row is computed once a base prediction is there.
+    EXPECT_EQ(column(3), (std::vector<std::string>{"正确", "豹子除外", ""}));
+    EXPECT_EQ(readBytes("NEW.TXT"), gbk(newTxt));
+    EXPECT_EQ(readBytes("DA1.TXT"), "");
+    EXPECT_TRUE(prog.form1.control("Command1", 2).enabled());
+    EXPECT_EQ(host.messageTexts(), (std::vector<std::string>{"数据检测完成,请点击  [智能生成今期大底]"}));
+
+    prog.session.hooks.backtestHistoryRow = [this] { calls.push_back(grid().row()); };
+    rebuild(prog.session.historyText);
+    EXPECT_EQ(calls, (std::vector<int>{3, 3}));
+    EXPECT_EQ(readBytes("DA1.TXT"), gbk(kMarker + "2007050951A::2007051333B::2007052112B::\r\n"));
+}
+
 TEST_F(HistoryPage, CachedFlagsFirstOccurrenceAndTheNewsLimit) {
     // 2007001..: the NEW.TXT part says A for 001 and B for 002; DA1.TXT repeats 001 as B (the
     // first occurrence wins) and adds 003 as A. 004 is cached nowhere.

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QScreen>
 #include <QTableView>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include "app/colour_ranges.h"
 #include "app/history_page.h"
 #include "app/layout.h"
+#include "app/menus.h"
 #include "app/navigation.h"
 #include "app/picture_export.h"
 #include "app/presets.h"
@@ -205,3 +207,33 @@ TEST(ColourRangeDialogQt, ClicksOnTheColourBoxAndTheListReachTheDialog) {
 }
 
 }  // namespace
+
+TEST(InfoBoxesQt, TheAlgorithmNoteAndTheHelpBoxShowTheirTextsWhole) {
+    TempDir dir;
+    AnsweringHost host;
+    app::Program prog(host, dir.path);
+    prog.form1.move(0, 0, 12050, 10350);
+
+    forms::Form& note = app::algorithmNoteBox(prog);
+    note.load();
+    note.show();
+    qtview::FormView& noteView = host.viewOf(note);
+    QApplication::processEvents();
+    for (const char* name : {"Label1", "Label2"}) {
+        auto* label = qobject_cast<QLabel*>(noteView.widgetOf(name));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_FALSE(label->text().isEmpty()) << name;
+        EXPECT_LE(label->heightForWidth(label->width()), label->height()) << name;
+    }
+    EXPECT_FALSE(qttest::saveScreenshot(noteView, "algorithm-note").empty());
+    note.unload();
+
+    forms::Form& help = app::helpTextBox(prog);
+    help.load();
+    help.control("Text1").setText(help.control("Text3").text());
+    help.show();
+    qtview::FormView& helpView = host.viewOf(help);
+    QApplication::processEvents();
+    EXPECT_FALSE(qttest::saveScreenshot(helpView, "help-box").empty());
+    help.unload();
+}
