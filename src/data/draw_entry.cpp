@@ -15,10 +15,12 @@ namespace {
 constexpr int kBackspace = 8;
 constexpr int kEnter = 13;
 
-// Qt delivers the full-width digits as their Unicode characters; the digit filter knows them
-// by their GBK codes.
+// Qt delivers characters, the digit filter takes key codes: the full-width digits become their
+// GBK codes and every other character outside ASCII becomes 0, so that none of them can pass
+// for a digit (U+A3B0 is a Yi syllable, U+10031 shares its low 16 bits with "1").
 int gbkKeyCode(int key) {
     if (key >= 0xFF10 && key <= 0xFF19) return 0xA3B0 + (key - 0xFF10);
+    if (key < 0 || key >= 0x80) return 0;
     return key;
 }
 

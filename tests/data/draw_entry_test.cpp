@@ -156,6 +156,7 @@ TEST_F(DrawEntryKeys, FilterEnterAndBackspace) {
              {0, "2007", U"a", "2007", 0},              // a letter in a full field changes nothing
              {0, "", U"2x0", "20", 0},                  // letters are dropped
              {0, "", U"\uFF12\uFF10", "20", 0},         // full-width digits arrive as digits
+             {0, "", U"\uA3B0\U00010031\u0131", "", 0}, // no other character passes for a digit
              {0, "20", U"\r", "20", 1},                 // Enter moves on
              {1, "05", U"\r", "05", 2},
              {2, "95", U"\r", "95", 2},                 // no field after the number

@@ -30,13 +30,15 @@ struct Game {
     int kind;
     std::size_t records;
     std::string first, last;
+    // Entries 1, 2 and 17: the year, the rest of the issue number, the record length.
+    std::string yearDigits, issueDigits, recordLength;
 };
 
 const std::vector<Game> kShipped = {
-    {"3d", kD3, 8732, "2002001", "2026224"},
-    {"p3", kP3, 7362, "2004001", "2025238"},
-    {"ssl", kSSL, 0, "", ""},
-    {"ssc", kSSC, 0, "", ""},
+    {"3d", kD3, 8732, "2002001", "2026224", "4", "3", "10"},
+    {"p3", kP3, 7362, "2004001", "2025238", "4", "3", "10"},
+    {"ssl", kSSL, 0, "", "", "4", "6", "13"},  // 8-digit date, 2-digit draw of the day
+    {"ssc", kSSC, 0, "", "", "4", "7", "14"},  // 8-digit date, 3-digit draw of the day
 };
 
 }  // namespace
@@ -52,6 +54,7 @@ TEST(ShippedInstallation, HistoriesDecodeAndMatchTheirCheckValues) {
         if (!records.empty()) {
             EXPECT_EQ(records.front().substr(0, 7), g.first);
             EXPECT_EQ(records.back().substr(0, 7), g.last);
+            EXPECT_EQ(records.back().size(), 10u) << "no short piece at the end";
         }
         EXPECT_EQ(FileCheckValue(history, CheckSalt(g.kind)), t[kHistoryCheckValue]);
         for (const Game& other : kShipped)
@@ -71,8 +74,20 @@ TEST(ShippedInstallation, SettingsAndFilesBesideTheProgram) {
         EXPECT_EQ(SettingsFileBytes(t), bytes) << "the file is what SaveSettings would write";
         EXPECT_EQ(t[kStartCount], "");
         EXPECT_EQ(t[kNewestVersion], "9.0");
-        EXPECT_EQ(platform::Val(t[kYearDigits]) + platform::Val(t[kIssueDigits]) + platform::Val(t[kNumberDigits]),
-                  platform::Val(t[kRecordLength]));
+        EXPECT_EQ(t[kYearDigits], g.yearDigits);
+        EXPECT_EQ(t[kIssueDigits], g.issueDigits);
+        EXPECT_EQ(t[kNumberDigits], "3");
+        EXPECT_EQ(t[kRecordLength], g.recordLength);
+        EXPECT_EQ(t[kBackupFolderName], "数据备份");
+        EXPECT_EQ(t[kDamagedDataMessage], "数据文件已损坏,是否进行自动恢复");
+        EXPECT_EQ(t[kServerDataPath], "ALLDATA999/");
+        EXPECT_EQ(t[kForumPageSwitch], "显示论坛指定网页=否");
+        EXPECT_TRUE(t[kNewSoftwareNotice].starts_with("新软件=")) << t[kNewSoftwareNotice];
+        if (g.kind == kD3) {
+            EXPECT_EQ((std::vector<std::string>{t[kHistoryFileName], t[kContainerFileName], t[kIndexFileName],
+                                                t[kVerificationFileName]}),
+                      (std::vector<std::string>{"data3dV70", "ALL3DV70.JPG", "SETALL3DV70.JPG", "check3dV70"}));
+        }
         for (int e : {kServerBaseUrl1, kServerBaseUrl2, kServerBaseUrl3}) {
             EXPECT_TRUE(platform::isWebAddress(t[e])) << e;
             EXPECT_NE(t[e].find(".invalid/"), std::string::npos) << t[e];
