@@ -84,8 +84,13 @@ const forms::Grid* pendingGrid(const forms::Form& f, int i) {
 }
 
 // Writes every file beside its target under a temporary name, then renames them all over their
-// targets; when any write fails nothing is renamed and the temporary files go.
+// targets; when any write fails, or a target is a folder (which no file can replace), nothing is
+// renamed and the temporary files go.
 bool installFiles(const fs::path& folder, const std::vector<UpdatePart>& files) {
+    for (const auto& file : files) {
+        std::error_code ec;
+        if (fs::is_directory(fs::symlink_status(folder / file.name, ec))) return false;
+    }
     std::vector<std::pair<std::string, fs::path>> staged;
     auto discard = [&] {
         for (auto& [tmp, target] : staged) ::unlink(tmp.c_str());

@@ -174,6 +174,7 @@ TEST(OnlineUpdate, DamagedIndexOrPartInstallsNothing) {
         {"parent folder as a name", [](Publication& p) { p.index[13] = ".."; }},
         {"a drive in the name", [](Publication& p) { p.index[14] = "C:NEW.TXT"; }},
         {"a folder in the name", [](Publication& p) { p.index[13] = "sub/check3dV70"; }},
+        {"a backslash in the name", [](Publication& p) { p.index[13] = "sub\\check3dV70"; }},
         {"an empty name", [](Publication& p) { p.index[14] = ""; }},
         {"two parts of one name", [](Publication& p) { p.index[14] = p.index[13]; }},
         {"the first part is not the history", [](Publication& p) { p.index[11] = "other"; }},
@@ -211,6 +212,32 @@ TEST(OnlineUpdate, DamagedIndexOrPartInstallsNothing) {
         EXPECT_EQ(u.requests(1, "kaijiang/fc3d.htm"), 0);
         EXPECT_TRUE(u.form.enabled());
     }
+}
+
+TEST(OnlineUpdate, PartThatCannotBeInstalledLeavesEveryOtherFileAsItWas) {
+    // The last part is named like a folder of the data folder: no file can take its place, so
+    // neither the history nor the settings may change either.
+    UpdateRun u(kD3, {"2007350111"});
+    Publication p = u.publication({"2007350111", "2007351222"}, u.serverSettings());
+    u.publish(1, p, "2007352:333#");
+    fs::create_directory(u.s().dataFolder / "NEW.TXT");
+    auto before = u.files();
+    SettingsTable table = u.s().settings;
+
+    u.form.click("Command3", 1);
+
+    auto after = u.files();
+    for (const auto& [name, bytes] : before) EXPECT_EQ(after[name], bytes) << name;
+    EXPECT_FALSE(after.count("check3dV70"));
+    EXPECT_FALSE(hasTempFile(after));
+    EXPECT_TRUE(fs::is_directory(u.s().dataFolder / "NEW.TXT"));
+    EXPECT_EQ(u.s().settings.entries, table.entries);
+    EXPECT_TRUE(u.nextStartCheckPasses());
+    ASSERT_EQ(u.d.host.messages.size(), 1u);
+    EXPECT_EQ(u.d.host.messages[0].text, kSaveFailedMessage);
+    EXPECT_EQ(u.d.host.messages[0].icon, Icon::Critical);
+    EXPECT_EQ(u.requests(1, "kaijiang/fc3d.htm"), 0);
+    EXPECT_TRUE(u.form.enabled());
 }
 
 TEST(OnlineUpdate, EndingsByVersionNoticeAndAnswer) {

@@ -46,7 +46,11 @@ TEST(UpdateDialogsView, ProxyDialogAndNewsBox) {
     {
         qtview::FormView view(box);
         view.show();
-        EXPECT_TRUE(view.widgetOf("Text1")->isVisible());
+        auto* text = qobject_cast<QPlainTextEdit*>(view.widgetOf("Text1"));
+        ASSERT_NE(text, nullptr);
+        EXPECT_TRUE(text->isVisible());
+        // The CR LF line ends of the file become plain line breaks, with nothing in front of a line.
+        EXPECT_EQ(text->toPlainText(), QString("欢迎使用三码组选软件。\n本期数据已更新,请点击更新按钮。\n"));
         EXPECT_FALSE(qttest::saveScreenshot(view, "news-box").empty());
     }
     std::filesystem::remove_all(s.dataFolder);
