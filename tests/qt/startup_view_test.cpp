@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "app/history_page.h"
+#include "app/navigation.h"
 #include "app/program.h"
 #include "app/startup.h"
 #include "filter/tolerance.h"
@@ -137,6 +138,7 @@ TEST_F(StartedWindow, UpdatePageAfterStartUpAndOnePageOfEachKind) {
         {2, "jcFrames7", "page-base-full"},
         {12, "webr1", "page-software-web"},
         {13, "jcFrames21", "page-contact"},
+        {9, "SDFSADFWES524WEG", "page-tools-tabs"},
     };
     for (const auto& s : steps) {
         QTest::mouseClick(widget(view, "Command1", s.button), Qt::LeftButton);
@@ -145,6 +147,21 @@ TEST_F(StartedWindow, UpdatePageAfterStartUpAndOnePageOfEachKind) {
         EXPECT_FALSE(qttest::saveScreenshot(view, s.shot).empty());
     }
     EXPECT_TRUE(widget(view, "Command1", 2)->isEnabled()) << "the history page opened the later steps";
+
+    // The filter page, once the result panel holds a base made for the next issue, on its first
+    // manual tab.
+    const auto& msf = prog->form1.get<forms::Grid>("msf");
+    prog->form1.control("jcFrames5").setCaption("[3D]" + app::nextIssueTag(0, msf.text(msf.rows() - 1, 1)) +
+                                                "期预测号码");
+    prog->session.baseSetReady = true;
+    QTest::mouseClick(widget(view, "Command1", 3), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(widget(view, "jcFrames8")->isVisibleTo(&view));
+    EXPECT_FALSE(widget(view, "Check1", 10)->isVisibleTo(&view)) << "no tolerance switch on the automatic tab";
+    prog->form1.get<forms::TabStrip>("XTab2").setActiveTab(1);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(widget(view, "Check1", 10)->isVisibleTo(&view));
+    EXPECT_FALSE(qttest::saveScreenshot(view, "page-filter-half").empty());
 }
 
 // The program's own host: the splash window is a real window above the others while start-up
