@@ -133,6 +133,9 @@ void buildVerificationPage(Form& f, Control& page) {
     put<CommandButton>(f, in, "Command784", 0, {2040, 7200, 2200, 420}, "显示高级分析(推荐)");
     put<CommandButton>(f, in, "Command784", 2, {4360, 7200, 1400, 420}, "生成号码").setVisible(false);
     put<CommandButton>(f, in, "Command784", 3, {5880, 7200, 2000, 420}, "输出为Excel表格");
+    // Takes the shared button picture at start like its neighbours, but has no caption and no action:
+    // it is never shown.
+    put<CommandButton>(f, in, "Command561", 0, {8000, 7200, 1135, 420}).setVisible(false);
 
     auto& advanced = put<Frame>(f, in, "Frame4", 21, {120, 7740, 9000, 1020}, "高级分析");
     advanced.setVisible(false);

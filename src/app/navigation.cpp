@@ -3,6 +3,7 @@
 #include <exception>
 #include <thread>
 
+#include "app/menus.h"
 #include "app/program.h"
 #include "forms/utf8.h"
 #include "numbers/undo.h"
@@ -213,12 +214,23 @@ void ShortcutButtons(Program& prog, int index) {
     if (index >= 0 && index <= 2) ShowPage(prog, pages[index]);
 }
 
+void PredictionStandIn(Program& prog, int index) {
+    if (index == 0) showAlgorithmNote(prog);
+    else if (index == 1 || index == 2) ShowPage(prog, 2);
+}
+
 void bindNavigation(Program& prog) {
     Form& f = prog.form1;
+    data::Hooks& hooks = prog.session.hooks;
     f.on("Command1", forms::Event::Click, [&prog](forms::EventArgs& e) { ShowPage(prog, e.index); });
     f.on("Command19", forms::Event::Click, [&prog](forms::EventArgs&) { UndoButtonClick(prog); });
     f.on("Command62", forms::Event::Click, [&prog](forms::EventArgs& e) { ShortcutButtons(prog, e.index); });
-    prog.session.hooks.showPage = [&prog](int index) { ShowPage(prog, index); };
+    // The three buttons of the history page run whatever prediction the program has registered.
+    f.on("Command107", forms::Event::Click, [&prog](forms::EventArgs& e) {
+        if (prog.session.hooks.runPredictionCommand) prog.session.hooks.runPredictionCommand(e.index);
+    });
+    hooks.showPage = [&prog](int index) { ShowPage(prog, index); };
+    if (!hooks.runPredictionCommand) hooks.runPredictionCommand = [&prog](int index) { PredictionStandIn(prog, index); };
 }
 
 }  // namespace app

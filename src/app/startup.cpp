@@ -96,6 +96,20 @@ bool emptyScratchFolder(const fs::path& dataRoot, const fs::path& scratch) {
     return fs::is_directory(fs::symlink_status(scratch, ec));
 }
 
+bool isRealFolderInside(const fs::path& dataRoot, const fs::path& folder) {
+    const fs::path rel = folder.lexically_normal().lexically_relative(dataRoot.lexically_normal());
+    if (rel.empty() || rel == "." || *rel.begin() == "..") return false;
+    std::error_code ec;
+    fs::path at = dataRoot.lexically_normal();
+    for (const auto& part : rel) {
+        if (part.empty()) continue;
+        at /= part;
+        const fs::file_status st = fs::symlink_status(at, ec);
+        if (fs::is_symlink(st) || !fs::is_directory(st)) return false;
+    }
+    return true;
+}
+
 bool tempFolderCheck(const fs::path& scratch, const std::string& group6Text) {
     const fs::path file = scratch / "TEST.TXT";
     {
@@ -349,7 +363,9 @@ void startUp(Program& prog) {
     if (!platform::fileExists(newTxt)) platform::writeFileAtomic(newTxt, std::string());
 
     // Temporary folder.
-    if (!tempFolderCheck(s.scratchFolder, f.control("Text16", 0).text())) {
+    // The test file is written and deleted only in a real folder inside the data root.
+    if (!isRealFolderInside(s.dataRoot, s.scratchFolder) ||
+        !tempFolderCheck(s.scratchFolder, f.control("Text16", 0).text())) {
         host.message(kTempFolderMessage, forms::Buttons::OK, forms::Icon::Critical);
         host.quit(1);
         return;

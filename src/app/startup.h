@@ -27,6 +27,10 @@ std::string readDataFolderName(const fs::path& programFolder);
 // it are removed, never followed. False when it could not be emptied.
 bool emptyScratchFolder(const fs::path& dataRoot, const fs::path& scratch);
 
+// True when the folder lies inside the data root through real folders only: no symbolic link on
+// the way, the folder itself included.
+bool isRealFolderInside(const fs::path& dataRoot, const fs::path& folder);
+
 // Writes the text and a line end to TEST.TXT of the scratch folder; the folder is usable when the
 // file can be measured and holds at least 20 bytes. The file is deleted afterwards.
 bool tempFolderCheck(const fs::path& scratch, const std::string& group6Text);

@@ -67,8 +67,31 @@ void FormView::setPictureLoader(PictureLoader loader) { pictureLoader() = std::m
 
 namespace {
 
-// Pictures the program draws itself when no loader gives one: the arrow of the left bar.
+// The splash window's picture (7500 x 5555 twips at 96 dpi): the program's name on the window's pink.
+QPixmap splashPicture() {
+    QPixmap pm(500, 370);
+    pm.fill(QColor(255, 192, 192));
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont font = QApplication::font();
+    font.setPointSize(30);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(QColor(160, 30, 30));
+    p.drawText(QRect(0, 60, 500, 120), Qt::AlignCenter, QApplication::applicationName());
+    font.setPointSize(12);
+    font.setBold(false);
+    p.setFont(font);
+    p.setPen(QColor(90, 40, 40));
+    p.drawText(QRect(0, 190, 500, 40), Qt::AlignCenter,
+               QString::fromUtf8("福彩3D · 体彩排列3 · 时时乐 · 时时彩"));
+    return pm;
+}
+
+// Pictures the program draws itself when no loader gives one: the arrow of the left bar and the
+// splash window's picture.
 QPixmap builtinPicture(const std::string& id) {
+    if (id == "splash") return splashPicture();
     if (id != "arrow") return {};
     QPixmap pm(32, 32);
     pm.fill(Qt::transparent);

@@ -330,3 +330,37 @@ TEST_F(Navigation, UndoAndShortcutButtons) {
 }
 
 }  // namespace
+
+namespace {
+
+struct PredictionButtons : app_test::ProgramTest {
+    PredictionButtons() {
+        filter::bindToleranceHandlers(prog);
+        bindNavigation(prog);
+        host.onModal("CUFA", [](forms::Form&) {});
+    }
+};
+
+TEST_F(PredictionButtons, RunTheStandInUntilThePredictionRegistersItsOwn) {
+    auto& tabs = get<forms::TabStrip>("XTab1");
+    f.click("Command107", 0);
+    EXPECT_EQ(host.shownForms, (std::vector<std::string>{"CUFA"})) << "the algorithm note";
+    for (int index : {1, 2}) {
+        tabs.setActiveTab(1);
+        f.click("Command107", index);
+        EXPECT_EQ(tabs.activeTab(), 2) << index;
+    }
+    tabs.setActiveTab(4);
+    f.click("Command1", 5);
+    EXPECT_EQ(tabs.activeTab(), 2) << "6.一键出号 gets as far as the base page";
+    EXPECT_TRUE(f.enabled());
+    EXPECT_TRUE(host.messages.empty());
+
+    std::vector<int> runs;
+    prog.session.hooks.runPredictionCommand = [&](int i) { runs.push_back(i); };
+    f.click("Command107", 2);
+    f.click("Command1", 5);
+    EXPECT_EQ(runs, (std::vector<int>{2, 2}));
+}
+
+}  // namespace

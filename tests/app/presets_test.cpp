@@ -114,7 +114,8 @@ TEST_F(MainWindowPresets, StatesPicturesAndColours) {
     const std::string shared = at("Command22", 0).picture();
     ASSERT_FALSE(shared.empty());
     for (int i : f.indexes("Command22")) EXPECT_EQ(at("Command22", i).picture(), shared) << i;
-    for (auto [name, index] : {std::pair{"Command4568", 0}, {"Command561", 1}, {"Command784", 0}, {"Command784", 3}})
+    for (auto [name, index] : {std::pair{"Command4568", 0}, {"Command561", 0}, {"Command561", 1}, {"Command784", 0},
+                               {"Command784", 3}})
         EXPECT_EQ(at(name, index).picture(), shared) << name << index;
 
     EXPECT_EQ(get<Grid>("MSFV5").backColorBkg(), rgb(198, 215, 247));

@@ -261,15 +261,36 @@ TEST_F(StartUp, EmptyBackupFolderNameNeverCopiesAFileOntoItself) {
 }
 
 TEST_F(StartUp, FailingTemporaryFolderEndsTheProgram) {
-    fs::create_directories(dataFolder);
-    writeBytes(dataFolder / "QZQTEMP", "a file where the folder belongs");
-    start();
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, "临时目录读取出错 请先重启电脑后再删除 QZQTEMP 这个目录,然后再打开本软件 ");
-    EXPECT_EQ(host.messages[0].icon, forms::Icon::Critical);
-    EXPECT_EQ(host.quitCode_, 1);
-    EXPECT_TRUE(updates.empty());
-    EXPECT_TRUE(loadedPages.empty());
+    const fs::path outside = tmp / "outside";
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+    } cases[] = {
+        {"a file where the folder belongs", [&] { writeBytes(dataFolder / "QZQTEMP", "not a folder"); }},
+        {"a link out of the data root",
+         [&] {
+             fs::create_directories(outside / "TEMP");
+             writeBytes(outside / "TEMP" / "TEST.TXT", "precious");
+             fs::create_directory_symlink(outside, dataFolder / "QZQTEMP");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(home);
+        host.messages.clear();
+        updates.clear();
+        loadedPages.clear();
+        fs::create_directories(dataFolder);
+        c.spoil();
+        start();
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].text, "临时目录读取出错 请先重启电脑后再删除 QZQTEMP 这个目录,然后再打开本软件 ");
+        EXPECT_EQ(host.messages[0].icon, forms::Icon::Critical);
+        EXPECT_EQ(host.quitCode_, 1);
+        EXPECT_TRUE(updates.empty());
+        EXPECT_TRUE(loadedPages.empty());
+    }
+    EXPECT_EQ(bytesOf(outside / "TEMP" / "TEST.TXT"), "precious") << "nothing written or deleted outside";
 }
 
 TEST_F(StartUp, GameAndDataFolderComeFromTheFilesBesideTheProgram) {

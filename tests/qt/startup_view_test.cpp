@@ -1,23 +1,50 @@
 // The started main window in the Qt view: its scroll bars on a small screen, and what the person
 // sees after start-up and after moving between the pages.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
 
 #include "app/history_page.h"
+#include "app/navigation.h"
 #include "app/program.h"
 #include "app/startup.h"
 #include "filter/tolerance.h"
 #include "qt/form_view.h"
+#include "qt/qt_host.h"
 #include "scripted_host.h"
 #include "screenshot.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Answers the next message boxes as they come up: "否" where the box offers it, Enter otherwise. The
+// texts are collected in the shared list, which outlives any poll still queued.
+void answerMessageBoxes(std::shared_ptr<std::vector<QString>> texts, int boxes, int triesLeft = 400) {
+    if (boxes == 0) return;
+    QTimer::singleShot(5, [texts, boxes, triesLeft] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) {
+            if (triesLeft > 0) answerMessageBoxes(texts, boxes, triesLeft - 1);
+            return;
+        }
+        texts->push_back(box->text());
+        QAbstractButton* no = nullptr;
+        for (QAbstractButton* b : box->buttons())
+            if (b->text().startsWith(QString::fromUtf8("否"))) no = b;
+        if (no) no->click();
+        else QTest::keyClick(box, Qt::Key_Return);
+        answerMessageBoxes(texts, boxes - 1);
+    });
+}
 
 class StartedWindow : public ::testing::Test {
 protected:
@@ -111,6 +138,7 @@ TEST_F(StartedWindow, UpdatePageAfterStartUpAndOnePageOfEachKind) {
         {2, "jcFrames7", "page-base-full"},
         {12, "webr1", "page-software-web"},
         {13, "jcFrames21", "page-contact"},
+        {9, "SDFSADFWES524WEG", "page-tools-tabs"},
     };
     for (const auto& s : steps) {
         QTest::mouseClick(widget(view, "Command1", s.button), Qt::LeftButton);
@@ -119,6 +147,62 @@ TEST_F(StartedWindow, UpdatePageAfterStartUpAndOnePageOfEachKind) {
         EXPECT_FALSE(qttest::saveScreenshot(view, s.shot).empty());
     }
     EXPECT_TRUE(widget(view, "Command1", 2)->isEnabled()) << "the history page opened the later steps";
+
+    // The filter page, once the result panel holds a base made for the next issue, on its first
+    // manual tab.
+    const auto& msf = prog->form1.get<forms::Grid>("msf");
+    prog->form1.control("jcFrames5").setCaption("[3D]" + app::nextIssueTag(0, msf.text(msf.rows() - 1, 1)) +
+                                                "期预测号码");
+    prog->session.baseSetReady = true;
+    QTest::mouseClick(widget(view, "Command1", 3), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(widget(view, "jcFrames8")->isVisibleTo(&view));
+    EXPECT_FALSE(widget(view, "Check1", 10)->isVisibleTo(&view)) << "no tolerance switch on the automatic tab";
+    prog->form1.get<forms::TabStrip>("XTab2").setActiveTab(1);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(widget(view, "Check1", 10)->isVisibleTo(&view));
+    EXPECT_FALSE(qttest::saveScreenshot(view, "page-filter-half").empty());
+}
+
+// The program's own host: the splash window is a real window above the others while start-up
+// works, closes itself by its timer, and the main window opens with the later steps locked.
+TEST_F(StartedWindow, SplashWindowCoversStartUpAndClosesItself) {
+    start(1280, 1024);  // the first start, with its first-run actions, through the scripted host
+    prog.reset();
+
+    qtview::QtHost qtHost(QString::fromUtf8("三码组选"));
+    app::Program p(qtHost, tmp / "program");
+    qtHost.setMainForm(p.form1);
+    filter::bindToleranceHandlers(p);
+    bool splashOnTop = false;
+    int barValue = -1;
+    p.session.hooks.disableProxy = [&] {  // runs right after the splash window is up
+        qtview::FormView* v = qtHost.existingView(p.fpicture56);
+        splashOnTop = v && v->isVisible() && v->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        barValue = p.fpicture56.get<forms::ProgressBar>("XPPRT3").value();
+        if (v) qttest::saveScreenshot(*v, "splash-window");
+    };
+    auto texts = std::make_shared<std::vector<QString>>();
+    answerMessageBoxes(texts, 2);
+    app::run(p);
+
+    EXPECT_TRUE(splashOnTop);
+    EXPECT_GE(barValue, 1) << "the bar had started to run";
+    ASSERT_FALSE(qtHost.quitting());
+    EXPECT_EQ(*texts, (std::vector<QString>{QString::fromUtf8("请问是否现在更新开奖号,建议点  [是] "),
+                                            QString::fromUtf8("请点击第2项:<<历史成绩查看>> 就可以使用软件了")}));
+    QElapsedTimer clock;
+    clock.start();
+    while (p.fpicture56.loaded() && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(p.fpicture56.loaded()) << "the splash window closed at a tick after the history check";
+    qtview::FormView* splash = qtHost.existingView(p.fpicture56);
+    EXPECT_TRUE(!splash || !splash->isVisible());
+
+    qtview::FormView* main = qtHost.existingView(p.form1);
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_FALSE(main->widgetOf("Command1", 2)->isEnabled());
+    EXPECT_TRUE(main->widgetOf("Command1", 1)->isEnabled());
 }
 
 }  // namespace
