@@ -46,7 +46,7 @@ std::string sscHistory() {
     h.reserve(static_cast<std::size_t>(kDraws) * 14);
     std::mt19937 rng(7);
     int year = 2000, month = 1, day = 1, draw = 1;
-    char buf[32];
+    char buf[64];
     for (int i = 0; i < kDraws; ++i) {
         std::snprintf(buf, sizeof buf, "%04d%02d%02d%03d%03u", year, month, day, draw, static_cast<unsigned>(rng() % 1000));
         h += buf;

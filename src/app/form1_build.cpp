@@ -73,7 +73,7 @@ void buildNavBar(Form& f, Frame& all) {
     auto& arrow = put<Image>(f, in, "Image3", -1, {2190, first.top() + first.height() / 9, 270, 270});
     arrow.setPicture(kArrowPicture);
     auto& more = put<Label>(f, in, "Label19", 6, {120, 8040, 2250, 780},
-                            "更多彩票软件:\r\n福彩3D 排列3 时时乐 时时彩");
+                            "更多彩票软件:\r\n福彩3D 排列3\r\n时时乐 时时彩");
     more.setForeColor(rgb(0, 0, 255));
 }
 

@@ -35,7 +35,7 @@ bool validUtf8(const std::string& s) {
 
 }  // namespace
 
-void DisableProxy(Session& s) { s.proxySettings[1] = "0"; }
+void DisableProxy(Session& s) { s.proxySettings[1].assign(1, '0'); }
 
 platform::ProxyConfig ProxyFromSettings(const Session& s) {
     const auto& p = s.proxySettings;

@@ -273,9 +273,10 @@ private:
     int tabStyle_ = 0;
 };
 
+// The fore colour is the colour of the bar.
 class ProgressBar : public ControlOf<ProgressBar, Kind::ProgressBar> {
 public:
-    using ControlOf::ControlOf;
+    ProgressBar(std::string name, int index) : ControlOf(std::move(name), index) { setForeColor(rgb(6, 176, 37)); }
     int value() const { return value_; }
     void setValue(int v);
     int min() const { return min_; }

@@ -121,7 +121,14 @@ void Grid::removeItem(int r) {
         moved[styleKey(rr > r ? rr - 1 : rr, cc)] = s;
     }
     d_->styles.swap(moved);
+    std::unordered_map<int, double> heights;
+    for (const auto& [rr, h] : d_->rowHeights)
+        if (rr != r) heights[rr > r ? rr - 1 : rr] = h;
+    d_->rowHeights.swap(heights);
     --d_->rows;
+    // The current and the first shown row stay inside the grid.
+    if (d_->row >= d_->rows) d_->row = std::max(0, d_->rows - 1);
+    if (d_->topRow >= d_->rows) d_->topRow = std::max(0, d_->rows - 1);
     gridChanged();
 }
 

@@ -91,7 +91,9 @@ std::string NumberText(double v) {
     int pointPos = exp + 1;  // digits before the point
     std::string out;
     if (pointPos <= 0) {
-        out = "." + std::string(static_cast<size_t>(-pointPos), '0') + digits;
+        out.assign(1, '.');
+        out.append(static_cast<size_t>(-pointPos), '0');
+        out += digits;
     } else if (pointPos >= static_cast<int>(digits.size())) {
         out = digits + std::string(static_cast<size_t>(pointPos) - digits.size(), '0');
     } else {

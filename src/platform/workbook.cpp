@@ -23,7 +23,10 @@ fs::path temporaryBeside(const fs::path& p) {
     static thread_local std::mt19937_64 rng{std::random_device{}()};
     fs::path dir = p.parent_path();
     if (dir.empty()) dir = ".";
-    return dir / ("." + p.filename().string() + ".tmp" + std::to_string(rng() % 1000000000ULL));
+    std::string name(1, '.');
+    name += p.filename().string();
+    name += ".tmp" + std::to_string(rng() % 1000000000ULL);
+    return dir / name;
 }
 
 // Fills the sheet; the first error ends it.

@@ -889,6 +889,15 @@ public:
         w_->setValue(b.value());
     }
 
+protected:
+    // The fore colour is the colour of the bar.
+    void applyColours() override {
+        ControlView::applyColours();
+        QPalette pal = w_->palette();
+        pal.setColor(QPalette::Highlight, toQColor(control_->foreColor()));
+        w_->setPalette(pal);
+    }
+
 private:
     QProgressBar* w_;
 };

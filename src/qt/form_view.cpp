@@ -258,13 +258,19 @@ void FormView::closeEvent(QCloseEvent* e) {
     if (form_ && !form_->visible()) hide();
 }
 
+void FormView::frameArrived() {
+    // The window system has just put its frame around the window (telling it with a resize or
+    // only with a move): the outer size stays the form's.
+    reportNonClient();
+    applyWindowGeometry();
+}
+
 void FormView::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     reportNonClient();
     if (!form_ || applying_) return;
     if (frameMargins() != margins_ && form_->windowState() == forms::WindowState::Normal) {
-        // The window system has just told its frame: the outer size is still the form's.
-        applyWindowGeometry();
+        frameArrived();
         return;
     }
     QSize outer = size() + frameMargins();
@@ -278,6 +284,10 @@ void FormView::resizeEvent(QResizeEvent* e) {
 void FormView::moveEvent(QMoveEvent* e) {
     QWidget::moveEvent(e);
     if (!form_ || applying_ || !isVisible()) return;
+    if (frameMargins() != margins_ && form_->windowState() == forms::WindowState::Normal) {
+        frameArrived();
+        return;
+    }
     QPoint p = pos();
     if (p.x() == scale_.px(form_->left()) && p.y() == scale_.px(form_->top())) return;
     ++applying_;

@@ -76,6 +76,7 @@ private:
     void focusMoved(QWidget* now);
     // Tells the form how much of its outer size is frame, title and menu bar.
     void reportNonClient();
+    void frameArrived();
     QSize frameMargins() const;
 
     forms::Form* form_;

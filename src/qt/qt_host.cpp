@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QUrl>
+#include <QWindow>
 
 #include "platform/files.h"
 
@@ -72,8 +73,27 @@ QMessageBox::Icon iconOf(forms::Icon i) {
 
 }  // namespace
 
+void placeAboveProgramWindows(QWidget& dialog) {
+    QWidget* owner = QApplication::activeWindow();
+    bool onTop = false;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == &dialog || !w->isVisible() || !w->isWindow() || w->windowType() == Qt::Popup) continue;
+        if (w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+            onTop = true;
+            if (!owner || !owner->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) owner = w;
+        } else if (!owner) {
+            owner = w;
+        }
+    }
+    if (onTop) dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    dialog.winId();  // the native window, so that it can name the window it belongs to
+    if (owner && owner != &dialog && owner->windowHandle() && dialog.windowHandle())
+        dialog.windowHandle()->setTransientParent(owner->windowHandle());
+}
+
 Answer QtHost::message(const forms::MessageRequest& m) {
     QMessageBox box(iconOf(m.icon), m.title.empty() ? title_ : qs(m.title), qs(m.text));
+    placeAboveProgramWindows(box);
     box.setTextFormat(Qt::PlainText);
     std::vector<ButtonSpec> specs = buttonsOf(m.buttons);
     std::vector<std::pair<QAbstractButton*, Answer>> made;
@@ -95,6 +115,7 @@ Answer QtHost::message(const forms::MessageRequest& m) {
 std::optional<std::string> QtHost::inputBox(const std::string& prompt, const std::string& title,
                                             const std::string& initial) {
     QInputDialog dlg;
+    placeAboveProgramWindows(dlg);
     dlg.setWindowTitle(title.empty() ? title_ : qs(title));
     dlg.setLabelText(qs(prompt));
     dlg.setTextValue(qs(initial));
@@ -118,6 +139,7 @@ QString nameFilter(const std::string& description, const std::string& patterns) 
 
 std::vector<std::string> QtHost::fileDialog(const forms::FileDialogRequest& r) {
     QFileDialog dlg(nullptr, r.title.empty() ? title_ : qs(r.title), qs(r.initialDir));
+    placeAboveProgramWindows(dlg);
     QStringList filters;
     for (const auto& [desc, pats] : r.filters) filters << nameFilter(desc, pats);
     if (!filters.isEmpty()) dlg.setNameFilters(filters);
@@ -138,6 +160,7 @@ std::vector<std::string> QtHost::fileDialog(const forms::FileDialogRequest& r) {
 
 std::optional<forms::Colour> QtHost::chooseColour(forms::Colour initial) {
     QColorDialog dlg(toQColor(initial));
+    placeAboveProgramWindows(dlg);
     dlg.setWindowTitle(title_);
     if (dlg.exec() != QDialog::Accepted) return std::nullopt;
     return fromQColor(dlg.selectedColor());

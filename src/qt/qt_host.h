@@ -61,6 +61,12 @@ private:
     int exitCode_ = 0;
 };
 
+// Puts a dialog above the program's windows: it belongs to the active one (or to one that is
+// shown) and stays on top while a window of the program does (the splash window), so that no
+// window of the program hides it. It gets no parent widget: a disabled main window would disable
+// the dialog with it.
+void placeAboveProgramWindows(QWidget& dialog);
+
 // The filter text a file dialog shows for one (description, patterns) pair:
 // {"文本文件 (*.txt)", "*.txt;*.TXT"} gives "文本文件 (*.txt *.TXT)".
 QString nameFilter(const std::string& description, const std::string& patterns);

@@ -54,11 +54,17 @@ TEST(Grid, AddAndRemoveRowsMoveStyles) {
     g.addItem("1\t2007001\t123");
     g.addItem("2\t2007002\t456");
     g.setCellBold(2, 2, true);
+    g.setRowHeight(2, 500);
+    g.setRow(2);
+    g.setTopRow(2);
     EXPECT_EQ(g.rows(), 3);
     EXPECT_EQ(g.text(2, 1), "2007002");
     g.removeItem(1);
     EXPECT_EQ(g.text(1, 1), "2007002");
     EXPECT_TRUE(g.cellBold(1, 2));
+    EXPECT_EQ(g.rowHeight(1), 500) << "the row's height moves with it";
+    EXPECT_EQ(g.row(), 1) << "the current row stays inside the grid";
+    EXPECT_EQ(g.topRow(), 1);
     g.setRows(1);
     EXPECT_EQ(g.styledCellCount(), 0u);
 }

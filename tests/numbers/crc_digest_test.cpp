@@ -71,7 +71,9 @@ TEST(Crc32, StandardCheckValueAndAgreementWithZlib) {
     // Sizes around the 8192-byte chunk, where the stream switches to its last-chunk path.
     for (std::size_t n : {0u, 1u, 100u, 8191u, 8192u, 8193u, 16384u, 20000u}) {
         std::string data = randomBytes(rng, n);
-        auto p = dir.write("f" + std::to_string(n), data);
+        std::string name(1, 'f');
+        name += std::to_string(n);
+        auto p = dir.write(name, data);
         auto expected = static_cast<std::uint32_t>(crc32(0L, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(n)));
         EXPECT_EQ(fileCrc(p), expected) << n << " bytes";
         EXPECT_EQ(static_cast<std::uint32_t>(cCRC32().GetByteArrayCrc32(bytesOf(data))), expected) << n;

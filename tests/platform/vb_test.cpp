@@ -62,3 +62,21 @@ TEST(Files, AtomicWriteReplacesAndPlainNames) {
     EXPECT_FALSE(isWebAddress("file:///etc/passwd"));
     EXPECT_FALSE(isWebAddress("http://"));
 }
+
+TEST(Files, DataHomeFollowsXdgDataHome) {
+    const char* oldXdg = std::getenv("XDG_DATA_HOME");
+    const char* oldHome = std::getenv("HOME");
+    const std::string keepXdg = oldXdg ? oldXdg : "", keepHome = oldHome ? oldHome : "";
+    setenv("HOME", "/home/player", 1);
+    struct Case { const char* xdg; const char* home; };
+    for (auto c : std::vector<Case>{{"/tmp/xdg", "/tmp/xdg"}, {nullptr, "/home/player/.local/share"},
+                                     {"", "/home/player/.local/share"}, {"relative/dir", "/home/player/.local/share"}}) {
+        if (c.xdg) setenv("XDG_DATA_HOME", c.xdg, 1);
+        else unsetenv("XDG_DATA_HOME");
+        EXPECT_EQ(dataHome(), std::filesystem::path(c.home)) << (c.xdg ? c.xdg : "(unset)");
+    }
+    if (oldXdg) setenv("XDG_DATA_HOME", keepXdg.c_str(), 1);
+    else unsetenv("XDG_DATA_HOME");
+    if (oldHome) setenv("HOME", keepHome.c_str(), 1);
+    else unsetenv("HOME");
+}

@@ -543,6 +543,7 @@ TEST(FormViewKinds, EveryKindIsDrawn) {
     list.move(1440, 600, 3300, 1200);
     auto& progress = f.add<ProgressBar>("ProgressBar1", -1, &strip, 0);
     progress.setValue(60);
+    progress.setForeColor(rgb(255, 128, 0));  // the bar colour
     progress.move(120, 2000, 4600, 240);
     auto& scroll = f.add<ScrollBar>("HSHS", -1, &strip, 0);
     scroll.setVertical(false);
@@ -593,6 +594,11 @@ TEST(FormViewKinds, EveryKindIsDrawn) {
         EXPECT_FALSE(w->geometry().isEmpty()) << c->key();
         EXPECT_TRUE(w->isVisible()) << c->key();
     }
+    // The bar is drawn in its colour.
+    QWidget* bar = v.widgetOf(progress);
+    QColor filled = bar->grab().toImage().pixelColor(bar->width() / 4, bar->height() / 2);
+    EXPECT_GT(filled.red(), 200) << filled.name().toStdString();
+    EXPECT_LT(filled.blue(), 100) << filled.name().toStdString();
     EXPECT_FALSE(qttest::saveScreenshot(v, "form-gallery").empty());
 }
 

@@ -81,7 +81,7 @@ TEST(PictureExportQt, TheSavedBmpHoldsTheLinesOfThePanel) {
     f.control("jcFrames5").setCaption("[3D]058期预测号码");
     std::string six;
     for (int n : {12, 13, 14, 15, 16, 17, 18, 19, 23, 24, 25, 26, 27, 28, 29, 34, 35, 36, 37, 38, 39, 45, 46, 47, 48})
-        six += "0" + std::to_string(n) + " ";
+        six += '0' + std::to_string(n) + ' ';
     f.control("Text1").setText(six);
     f.control("Text2").setText("112 223 334 ");
     f.control("Label22", 3).setCaption("本次预测组选6数据总共有25注");

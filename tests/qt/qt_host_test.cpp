@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "forms/form.h"
@@ -152,6 +153,52 @@ TEST(QtHostDialogs, InputBoxColourAndFileDialogs) {
     std::vector<std::string> chosen = host.fileDialog(open);
     std::sort(chosen.begin(), chosen.end());
     EXPECT_EQ(chosen, (std::vector<std::string>{(tmp.path / "a.txt").string(), (tmp.path / "b.txt").string()}));
+}
+
+// A window that stays on top (the splash window) must not hide a dialog, and a disabled main
+// window must not disable it.
+TEST(QtHostDialogs, DialogsStayAboveTheProgramsWindows) {
+    QtHost host(QString::fromUtf8("三码组选"));
+    Form main("Form1"), splash("fpicture56");
+    for (Form* f : {&main, &splash}) {
+        f->setHost(&host);
+        f->move(0, 0, 6000, 4000);
+    }
+    host.setMainForm(main);
+    main.show();
+    main.setEnabled(false);
+    splash.setTopMost(true);
+    splash.show();
+    struct Seen {
+        bool onTop = false, enabled = false;
+        QWindow* owner = nullptr;
+    };
+    auto look = [](Seen& seen) {
+        whenModal([&seen](QWidget* w) {
+            seen.onTop = w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            seen.enabled = w->isEnabled();
+            seen.owner = w->windowHandle() ? w->windowHandle()->transientParent() : nullptr;
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+    };
+    Seen seen;
+    look(seen);
+    host.message("文件已被破坏", Buttons::OKCancel, Icon::Critical);
+    EXPECT_TRUE(seen.onTop) << "above the splash window";
+    EXPECT_TRUE(seen.enabled);
+    EXPECT_EQ(seen.owner, host.existingView(splash)->windowHandle());
+    Seen input;
+    look(input);
+    host.inputBox("期号", "", "");
+    EXPECT_TRUE(input.onTop);
+
+    splash.unload();
+    Seen later;
+    look(later);
+    host.message("请问是否退出本软件!", Buttons::OKCancel, Icon::Question);
+    EXPECT_FALSE(later.onTop) << "no window stays on top any more";
+    EXPECT_TRUE(later.enabled);
+    EXPECT_EQ(later.owner, host.existingView(main)->windowHandle());
 }
 
 TEST(QtHostDesktop, OnlyWebAddressesAndExistingFilesAreOpened) {
