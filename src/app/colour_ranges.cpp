@@ -52,6 +52,7 @@ void colourBoxClick(forms::Form& f) {
 void build(Program& prog, forms::Form& f) {
     f.setHost(&prog.host);
     f.setCaption("设置显示条件");
+    f.setFixedDialog(true);
     f.move(0, 0, 4500, 4500);
     auto& frame = f.add<forms::Frame>("jcFrames1");
     frame.setCaption("设置显示条件         ");

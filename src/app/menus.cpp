@@ -67,6 +67,7 @@ void bindOkButton(forms::Form& f) {
 void buildAlgorithmNote(Program& prog, forms::Form& f) {
     f.setHost(&prog.host);
     f.setCaption("算法说明");
+    f.setFixedDialog(true);
     f.move(0, 0, 6600, 4800);
     auto& frame = f.add<forms::Frame>("jcFrames1");
     frame.setCaption("算法说明             ");
@@ -94,6 +95,7 @@ void buildAlgorithmNote(Program& prog, forms::Form& f) {
 void buildHelpText(Program& prog, forms::Form& f) {
     f.setHost(&prog.host);
     f.setCaption("帮助说明");
+    f.setFixedDialog(true);
     f.move(0, 0, 7800, 6300);
     auto& frame = f.add<forms::Frame>("jcFrames1");
     frame.setCaption(std::string(13, ' '));

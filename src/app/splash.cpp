@@ -17,6 +17,7 @@ namespace {
 void splashLoad(Program& prog) {
     forms::Form& f = prog.fpicture56;
     f.setTopMost(true);
+    f.setMaxButton(false);
     f.get<forms::Timer>("Timer1").setEnabled(true);
     prog.splash.cycle = 8;
     prog.splash.ticks = 0;

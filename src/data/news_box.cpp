@@ -42,6 +42,7 @@ void BuildNewsBox(Form& f, const Session& s, std::string& newsText, const Form& 
 void ShowNewsBox(const Form& mainWindow, const Session& s, std::string& newsText, Host& host) {
     Form box("LOADTXT");
     box.setHost(&host);
+    box.setFixedDialog(true);
     BuildNewsBox(box, s, newsText, mainWindow);
     box.show(true);
 }

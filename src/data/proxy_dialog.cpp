@@ -135,6 +135,7 @@ void BuildProxyDialog(Form& f, Session& s) {
 void ShowProxyDialog(Session& s, Host& host) {
     Form dlg("DOWNLOADSERVER");
     dlg.setHost(&host);
+    dlg.setFixedDialog(true);
     BuildProxyDialog(dlg, s);
     dlg.show(true);
 }

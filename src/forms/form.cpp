@@ -27,6 +27,8 @@ Form::Form(const Form& other)
       loaded_(other.loaded_),
       topMost_(other.topMost_),
       borderless_(other.borderless_),
+      fixedDialog_(other.fixedDialog_),
+      maxButton_(other.maxButton_),
       state_(other.state_),
       nonClientW_(other.nonClientW_),
       nonClientH_(other.nonClientH_),

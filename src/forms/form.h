@@ -121,6 +121,12 @@ public:
     // Window without border and title bar (the splash window).
     bool borderless() const { return borderless_; }
     void setBorderless(bool b) { borderless_ = b; formChanged(Prop::Other); }
+    // A dialog window of fixed size, without minimise or maximise box.
+    bool fixedDialog() const { return fixedDialog_; }
+    void setFixedDialog(bool b) { fixedDialog_ = b; formChanged(Prop::Other); }
+    // Whether the window offers a maximise box.
+    bool maxButton() const { return maxButton_; }
+    void setMaxButton(bool b) { maxButton_ = b; formChanged(Prop::Other); }
     // Window state as the view reports it: normal, minimized or maximized.
     WindowState windowState() const { return state_; }
     void setWindowState(WindowState s);
@@ -164,6 +170,7 @@ private:
     std::string caption_;
     double left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
     bool enabled_ = true, visible_ = false, loaded_ = false, topMost_ = false, borderless_ = false;
+    bool fixedDialog_ = false, maxButton_ = true;
     WindowState state_ = WindowState::Normal;
     double nonClientW_ = 0, nonClientH_ = 0;
     Control* focus_ = nullptr;

@@ -213,7 +213,9 @@ void FormView::applyWindowGeometry() {
         // The form's size is the window's outer size, frame included (as far as the window system
         // says); a minimized or maximized window keeps the size the window system gives it.
         QSize m = margins_ = frameMargins();
-        resize(std::max(1, scale_.px(form_->width()) - m.width()), std::max(1, scale_.px(form_->height()) - m.height()));
+        QSize inner(std::max(1, scale_.px(form_->width()) - m.width()), std::max(1, scale_.px(form_->height()) - m.height()));
+        if (form_->fixedDialog()) setFixedSize(inner);
+        else resize(inner);
         move(scale_.px(form_->left()), scale_.px(form_->top()));
     }
     --applying_;
@@ -221,6 +223,10 @@ void FormView::applyWindowGeometry() {
 
 void FormView::applyWindowFlags() {
     Qt::WindowFlags f = Qt::Window;
+    if (form_->fixedDialog())
+        f = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    else if (!form_->maxButton())
+        f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint;
     if (form_->borderless()) f |= Qt::FramelessWindowHint;
     if (form_->topMost()) f |= Qt::WindowStaysOnTopHint;
     if (windowFlags() == f) return;

@@ -136,6 +136,18 @@ TEST_F(ViewFixture, WindowFollowsTheForm) {
     EXPECT_TRUE(v.windowFlags() & Qt::FramelessWindowHint);
 }
 
+TEST_F(ViewFixture, FixedDialogsAndWindowsWithoutMaximiseBox) {
+    form.setFixedDialog(true);
+    FormView v(form, 96);
+    EXPECT_FALSE(v.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(v.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(v.minimumSize(), v.maximumSize()) << "the person cannot resize it";
+    form.setFixedDialog(false);
+    form.setMaxButton(false);
+    EXPECT_FALSE(v.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(v.windowFlags() & Qt::WindowMinimizeButtonHint);
+}
+
 TEST_F(ViewFixture, ThePersonResizingTheWindowResizesTheForm) {
     int resizes = 0;
     // The handler lets the window be no wider than 9000 twips, as the main window does.
