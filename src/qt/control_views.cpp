@@ -512,46 +512,31 @@ public:
     }
 
 private:
-    class Line : public QLineEdit {
+    // The one-line and the multi-line editor: every typed or committed character goes through
+    // the model's KeyPress; no context menu, no drops.
+    template <class Base>
+    class Editor : public Base {
     public:
-        explicit Line(TextBoxView* v) : v_(v) { setAcceptDrops(false); }
+        explicit Editor(TextBoxView* v) : v_(v) { this->setAcceptDrops(false); }
     protected:
         void keyPressEvent(QKeyEvent* e) override {
-            if (!v_->key(e)) QLineEdit::keyPressEvent(e);
+            if (!v_->key(e)) Base::keyPressEvent(e);
         }
         void inputMethodEvent(QInputMethodEvent* e) override {
             if (!e->commitString().isEmpty()) {
                 QInputMethodEvent rest(e->preeditString(), e->attributes());
-                QLineEdit::inputMethodEvent(&rest);
+                Base::inputMethodEvent(&rest);
                 v_->commit(e->commitString());
             } else {
-                QLineEdit::inputMethodEvent(e);
+                Base::inputMethodEvent(e);
             }
         }
         void contextMenuEvent(QContextMenuEvent*) override {}
     private:
         TextBoxView* v_;
     };
-    class Plain : public QPlainTextEdit {
-    public:
-        explicit Plain(TextBoxView* v) : v_(v) { setAcceptDrops(false); }
-    protected:
-        void keyPressEvent(QKeyEvent* e) override {
-            if (!v_->key(e)) QPlainTextEdit::keyPressEvent(e);
-        }
-        void inputMethodEvent(QInputMethodEvent* e) override {
-            if (!e->commitString().isEmpty()) {
-                QInputMethodEvent rest(e->preeditString(), e->attributes());
-                QPlainTextEdit::inputMethodEvent(&rest);
-                v_->commit(e->commitString());
-            } else {
-                QPlainTextEdit::inputMethodEvent(e);
-            }
-        }
-        void contextMenuEvent(QContextMenuEvent*) override {}
-    private:
-        TextBoxView* v_;
-    };
+    using Line = Editor<QLineEdit>;
+    using Plain = Editor<QPlainTextEdit>;
 
     void build() {
         auto& box = static_cast<forms::TextBox&>(*control_);
