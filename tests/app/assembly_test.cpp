@@ -2,15 +2,13 @@
 // the update offer declined, the history page rebuilt, and the gate of the later steps.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "app/assembly.h"
 #include "app/program.h"
 #include "app/startup.h"
 #include "filter/tolerance.h"
+#include "installation_fixture.h"
 #include "scripted_host.h"
 
-namespace fs = std::filesystem;
 using forms::Answer;
 using forms::CommandButton;
 
@@ -18,37 +16,18 @@ namespace {
 
 class AssembledProgram : public ::testing::Test {
 protected:
-    fs::path tmp;
+    testing_support::TempInstallation install{"3d", "ferno-assembly"};
     testing_support::ScriptedHost host;
     std::unique_ptr<app::Program> prog;
-    bool ticking = false;
 
-    AssembledProgram() {
-        std::string tmpl = (fs::temp_directory_path() / "ferno-assembly-XXXXXX").string();
-        tmp = mkdtemp(tmpl.data());
-        fs::create_directories(tmp / "program");
-        fs::copy(fs::path(FERNO_BINARY_DIR) / "install" / "3d", tmp / "program", fs::copy_options::recursive);
-        setenv("XDG_DATA_HOME", (tmp / "home").c_str(), 1);
-        // The splash window's timer ticks whenever the message loop runs (not from inside a tick).
-        host.onYield([this] {
-            if (ticking || !prog || !prog->fpicture56.loaded()) return;
-            ticking = true;
-            prog->fpicture56.raise("Timer1", -1, forms::Event::Tick);
-            ticking = false;
-        });
-    }
-    ~AssembledProgram() override {
-        prog.reset();
-        unsetenv("XDG_DATA_HOME");
-        std::error_code ec;
-        fs::remove_all(tmp, ec);
-    }
+    AssembledProgram() { testing_support::tickSplashOnYield(host, prog); }
+    ~AssembledProgram() override { prog.reset(); }
     bool stepEnabled(int i) { return prog->form1.get<CommandButton>("Command1", i).enabled(); }
 };
 
 TEST_F(AssembledProgram, StartsDeclinesUpdateThenHistoryPageUnlocksLaterSteps) {
     host.answer(Answer::No);  // the update offer
-    prog = std::make_unique<app::Program>(host, tmp / "program");
+    prog = std::make_unique<app::Program>(host, install.programFolder);
     filter::bindToleranceHandlers(*prog);
     app::bindProgram(*prog);
     app::run(*prog);

@@ -12,6 +12,7 @@
 #include "data/settings.h"
 #include "filter/tolerance.h"
 #include "platform/files.h"
+#include "installation_fixture.h"
 #include "scripted_host.h"
 
 using namespace app;
@@ -26,35 +27,18 @@ void writeBytes(const fs::path& p, const std::string& bytes) { std::ofstream(p, 
 
 class StartUp : public ::testing::Test {
 protected:
-    fs::path tmp, programFolder, home, dataFolder;
+    testing_support::TempInstallation install{"3d", "ferno-start"};
+    const fs::path& tmp = install.root;
+    const fs::path& programFolder = install.programFolder;
+    const fs::path& home = install.home;
+    fs::path dataFolder = home / "FernoData" / "Ferno" / "FC3D";
     testing_support::ScriptedHost host;
     std::unique_ptr<Program> prog;
     std::vector<std::string> loadedPages;
     std::vector<int> updates;
-    bool ticking = false;
 
-    StartUp() {
-        std::string tmpl = (fs::temp_directory_path() / "ferno-start-XXXXXX").string();
-        tmp = mkdtemp(tmpl.data());
-        programFolder = tmp / "program";
-        home = tmp / "home";
-        dataFolder = home / "FernoData" / "Ferno" / "FC3D";
-        fs::create_directories(programFolder);
-        fs::copy(fs::path(FERNO_BINARY_DIR) / "install" / "3d", programFolder, fs::copy_options::recursive);
-        setenv("XDG_DATA_HOME", home.c_str(), 1);
-        // The splash window's timer ticks whenever the message loop runs.
-        host.onYield([this] {
-            if (ticking || !prog || !prog->fpicture56.loaded()) return;
-            ticking = true;
-            prog->fpicture56.raise("Timer1", -1, forms::Event::Tick);
-            ticking = false;
-        });
-    }
-    ~StartUp() override {
-        unsetenv("XDG_DATA_HOME");
-        std::error_code ec;
-        fs::remove_all(tmp, ec);
-    }
+    StartUp() { testing_support::tickSplashOnYield(host, prog); }
+    ~StartUp() override { prog.reset(); }
 
     // One start of the program: a fresh process with the answers the test queued.
     void start() {

@@ -19,6 +19,7 @@
 #include "filter/tolerance.h"
 #include "qt/form_view.h"
 #include "qt/qt_host.h"
+#include "installation_fixture.h"
 #include "scripted_host.h"
 #include "screenshot.h"
 
@@ -48,33 +49,16 @@ void answerMessageBoxes(std::shared_ptr<std::vector<QString>> texts, int boxes, 
 
 class StartedWindow : public ::testing::Test {
 protected:
-    fs::path tmp;
+    testing_support::TempInstallation install{"3d", "ferno-qt-start"};
     testing_support::ScriptedHost host;
     std::unique_ptr<app::Program> prog;
-    bool ticking = false;
 
-    StartedWindow() {
-        std::string tmpl = (fs::temp_directory_path() / "ferno-qt-start-XXXXXX").string();
-        tmp = mkdtemp(tmpl.data());
-        fs::copy(fs::path(FERNO_BINARY_DIR) / "install" / "3d", tmp / "program", fs::copy_options::recursive);
-        setenv("XDG_DATA_HOME", (tmp / "home").c_str(), 1);
-        // The splash window has no view here: its timer ticks whenever the message loop runs.
-        host.onYield([this] {
-            if (ticking || !prog || !prog->fpicture56.loaded()) return;
-            ticking = true;
-            prog->fpicture56.raise("Timer1", -1, forms::Event::Tick);
-            ticking = false;
-        });
-    }
-    ~StartedWindow() override {
-        prog.reset();
-        unsetenv("XDG_DATA_HOME");
-        std::error_code ec;
-        fs::remove_all(tmp, ec);
-    }
+    // The splash window has no view here: its timer ticks whenever the message loop runs.
+    StartedWindow() { testing_support::tickSplashOnYield(host, prog); }
+    ~StartedWindow() override { prog.reset(); }
     void start(double screenWidthPx, double screenHeightPx) {
         host.screen_ = forms::ScreenInfo{screenWidthPx * 15, screenHeightPx * 15, 15, 15};
-        prog = std::make_unique<app::Program>(host, tmp / "program");
+        prog = std::make_unique<app::Program>(host, install.programFolder);
         filter::bindToleranceHandlers(*prog);
         app::bindHistoryPage(*prog);
         host.answer(forms::Answer::No);  // the update offer
@@ -171,7 +155,7 @@ TEST_F(StartedWindow, SplashWindowCoversStartUpAndClosesItself) {
     prog.reset();
 
     qtview::QtHost qtHost(QString::fromUtf8("三码组选"));
-    app::Program p(qtHost, tmp / "program");
+    app::Program p(qtHost, install.programFolder);
     qtHost.setMainForm(p.form1);
     filter::bindToleranceHandlers(p);
     bool splashOnTop = false;
