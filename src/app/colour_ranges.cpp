@@ -1,5 +1,6 @@
 #include "app/colour_ranges.h"
 
+#include "app/dialog_frame.h"
 #include "app/program.h"
 #include "forms/host.h"
 #include "forms/utf8.h"
@@ -50,13 +51,8 @@ void colourBoxClick(forms::Form& f) {
 }
 
 void build(Program& prog, forms::Form& f) {
-    f.setHost(&prog.host);
-    f.setCaption("设置显示条件");
-    f.setFixedDialog(true);
-    f.move(0, 0, 4500, 4500);
-    auto& frame = f.add<forms::Frame>("jcFrames1");
-    frame.setCaption("设置显示条件         ");
-    frame.move(120, 120, 4140, 4140);
+    auto& frame = beginFixedDialog(f, prog.host, "设置显示条件", 4500, 4500, "设置显示条件         ");
+    frame.setHeight(4140);
     auto& l8 = f.add<forms::Label>("Label22", 8, &frame);
     l8.setCaption("数值范围");
     l8.move(240, 420, 900, 255);

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "app/dialog_frame.h"
 #include "app/form1.h"
 #include "app/program.h"
 #include "forms/form.h"
@@ -65,13 +66,7 @@ void bindOkButton(forms::Form& f) {
 }
 
 void buildAlgorithmNote(Program& prog, forms::Form& f) {
-    f.setHost(&prog.host);
-    f.setCaption("算法说明");
-    f.setFixedDialog(true);
-    f.move(0, 0, 6600, 4800);
-    auto& frame = f.add<forms::Frame>("jcFrames1");
-    frame.setCaption("算法说明             ");
-    frame.move(120, 120, 6240, 3540);
+    auto& frame = beginFixedDialog(f, prog.host, "算法说明", 6600, 4800, "算法说明             ");
     auto& l1 = f.add<forms::Label>("Label1", -1, &frame);
     l1.move(240, 420, 6000, 1320);
     l1.setForeColor(forms::rgb(0, 0, 255));
@@ -93,13 +88,7 @@ void buildAlgorithmNote(Program& prog, forms::Form& f) {
 }
 
 void buildHelpText(Program& prog, forms::Form& f) {
-    f.setHost(&prog.host);
-    f.setCaption("帮助说明");
-    f.setFixedDialog(true);
-    f.move(0, 0, 7800, 6300);
-    auto& frame = f.add<forms::Frame>("jcFrames1");
-    frame.setCaption(std::string(13, ' '));
-    frame.move(120, 120, 7440, 5040);
+    auto& frame = beginFixedDialog(f, prog.host, "帮助说明", 7800, 6300, std::string(13, ' '));
     auto& text1 = f.add<forms::TextBox>("Text1", -1, &frame);
     text1.move(240, 360, 6960, 4560);
     text1.setMultiLine(true);
