@@ -44,6 +44,12 @@ int SpanOf(const std::string& number);
 // The last digit of the sum of the first three values.
 int SumTailOf(const std::string& number);
 
+// Targets of the sum-tail/span combination kills, each 0 to 9, from the sum tail t and the span s
+// of the first three values: the last digit of s + t, the last digit of t × s, and |t - s|.
+int SumTailSpanAddTail(const std::string& number);
+int SumTailSpanProductTail(const std::string& number);
+int SumTailSpanDifference(const std::string& number);
+
 // The distinct digits of the pair features chosen by mode, in the order of first occurrence.
 // Pairs (d1,d2), (d1,d3), (d2,d3), each as (x smaller, y larger). Mode 1 sum tails; 2 differences
 // (each preceded by its complement, the last digit of 10 - (y - x), unless absoluteOnly); 3

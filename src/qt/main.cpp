@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "app/startup.h"
 #include "filter/tolerance.h"
+#include "kill/kill_panel.h"
 #include "qt/application.h"
 #include "qt/qt_host.h"
 
@@ -14,6 +15,7 @@ namespace {
 void assembleProgram(app::Program& prog, qtview::QtHost& host) {
     host.setMainForm(prog.form1);
     filter::bindToleranceHandlers(prog);
+    kills::bindKillPanel(prog);
     app::bindProgram(prog);
     app::run(prog);
 }
