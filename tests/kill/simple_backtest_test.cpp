@@ -109,7 +109,9 @@ TEST(SimpleBacktest, WorkedRowsGiveTheirKillsCountsAndMarks) {
         forms::Grid result = resultGrid();
         backtest(c.game, history, result, c.index);
         for (std::size_t k = 0; k < c.cells.size(); ++k) {
-            if (c.cells[k] != "-") EXPECT_EQ(result.text(c.row, static_cast<int>(k) + 2), c.cells[k]) << "column " << k + 2;
+            if (c.cells[k] != "-") {
+                EXPECT_EQ(result.text(c.row, static_cast<int>(k) + 2), c.cells[k]) << "column " << k + 2;
+            }
         }
         if (c.marked == "-") continue;
         for (int col = 2; col <= 6; ++col) {
