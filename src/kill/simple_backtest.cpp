@@ -6,6 +6,7 @@
 
 #include "kill/simple_predictions.h"
 #include "numbers/digits.h"
+#include "numbers/issue_numbers.h"
 
 namespace kills {
 
@@ -56,19 +57,6 @@ std::array<int, 3> digitsOf(const std::string& s) {
         i += b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
     }
     return d;
-}
-
-// The text plus one as a whole number, for a text of digits only; "" for anything else. Plain
-// arithmetic: the last issue of a year or a day just gets 1 added.
-std::string plusOne(const std::string& s) {
-    if (s.empty() || !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; })) return "";
-    std::string out = s;
-    std::size_t i = out.size();
-    while (i > 0 && out[i - 1] == '9') out[--i] = '0';
-    if (i == 0) out.insert(out.begin(), '1');
-    else ++out[i - 1];
-    std::size_t lead = out.find_first_not_of('0');
-    return lead == std::string::npos ? "0" : out.substr(lead);
 }
 
 // One run of a simple analyser over the history.
@@ -175,7 +163,7 @@ struct Run {
 
     void writeTail() {
         const int last = draws + 1;
-        result.setText(last, 0, plusOne(result.text(draws, 0)));
+        result.setText(last, 0, numbers::IssuePlusOne(result.text(draws, 0)));
         result.setText(last, 1, "今期预测");
         for (int c = 1; c <= 8; ++c) {
             result.setCellForeColor(last, c, kMarkText);

@@ -15,22 +15,21 @@ constexpr const char* kBankerFill = "0369147";
 std::string distinct(const std::string& s) { return numbers::DedupeKeepFirst(s, true, true); }
 
 // The last character of each formula's digit text, in formula order.
-std::string formulaDigits(std::span<const SimpleFormula> fs, int a, int b, int c) {
+std::string formulaDigits(std::span<const composite::Formula> fs, int a, int b, int c) {
     std::string out;
-    for (const SimpleFormula& f : fs) out += DigitText(Evaluate(f, a, b, c)).back();
+    for (const composite::Formula& f : fs) out += composite::FormulaDigits(composite::Evaluate(f, a, b, c), 1);
     return out;
 }
 
 // The last k characters of a digit text (a shorter text whole), filled up and cut to k digits.
-std::string bankerSet(const SimpleFormula& f, std::size_t k, int a, int b, int c) {
-    std::string digits = DigitText(Evaluate(f, a, b, c));
-    if (digits.size() > k) digits.erase(0, digits.size() - k);
+std::string bankerSet(const composite::Formula& f, std::size_t k, int a, int b, int c) {
+    std::string digits = composite::FormulaDigits(composite::Evaluate(f, a, b, c), static_cast<int>(k));
     return distinct(digits + kBankerFill).substr(0, k);
 }
 
-std::array<char, 5> combinationKills(std::span<const SimpleFormula> fs, int a, int b, int c) {
+std::array<char, 5> combinationKills(std::span<const composite::Formula> fs, int a, int b, int c) {
     std::array<char, 5> out{};
-    for (std::size_t i = 0; i < out.size() && i < fs.size(); ++i) out[i] = CombinationDigitText(Evaluate(fs[i], a, b, c)).back();
+    for (std::size_t i = 0; i < out.size() && i < fs.size(); ++i) out[i] = CombinationDigitText(composite::Evaluate(fs[i], a, b, c)).back();
     return out;
 }
 

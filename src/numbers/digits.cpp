@@ -181,6 +181,38 @@ int SpanOf(const std::string& number) {
     return d < 0 ? -d : d;
 }
 
+namespace {
+
+// Smallest and largest value: the first and the last character of all characters sorted ascending.
+std::array<int, 2> smallestAndLargest(const std::string& number) {
+    std::u32string cs = chars(number);
+    if (cs.empty()) return {0, 0};
+    auto [lo, hi] = std::minmax_element(cs.begin(), cs.end());
+    return {valueOf(*lo), valueOf(*hi)};
+}
+
+}  // namespace
+
+int MaxMinAddTail(const std::string& number) {
+    auto [lo, hi] = smallestAndLargest(number);
+    return (hi + lo) % 10;
+}
+
+int MaxMinProductTail(const std::string& number) {
+    auto [lo, hi] = smallestAndLargest(number);
+    return (hi * lo) % 10;
+}
+
+int PairProductTailSum(const std::string& number) {
+    auto d = values(number);
+    return (d[0] * d[1] % 10 + d[0] * d[2] % 10 + d[1] * d[2] % 10) % 10;
+}
+
+int TripleProductTail(const std::string& number) {
+    auto d = values(number);
+    return d[0] * d[1] * d[2] % 10;
+}
+
 std::string PairFeatureDigits(const std::string& number, int mode, bool absoluteOnly) {
     auto d = values(number);
     const std::array<std::array<int, 2>, 3> pairs{{{d[0], d[1]}, {d[0], d[2]}, {d[1], d[2]}}};
