@@ -12,10 +12,10 @@ inline constexpr forms::Colour kGreen = forms::rgb(0, 175, 0);
 inline constexpr forms::Colour kRed = forms::rgb(255, 0, 0);
 inline constexpr forms::Colour kWhite = forms::rgb(255, 255, 255);
 
-// A history grid as the history page builds it: header, then one row per draw, oldest first.
-// Issues count up from firstIssue.
-inline forms::Grid historyGrid(const std::vector<std::string>& drawn, long long firstIssue = 2020001) {
-    forms::Grid g("msf", -1);
+// Fills a history grid as the history page builds it: header, then one row per draw, oldest
+// first. Issues count up from firstIssue.
+inline void fillHistory(forms::Grid& g, const std::vector<std::string>& drawn, long long firstIssue = 2020001) {
+    g.clear();
     g.setCols(5);
     g.setRows(static_cast<int>(drawn.size()) + 1);
     const char* header[] = {"序号", "期号", "开奖号", "大底成绩", "类型"};
@@ -26,6 +26,11 @@ inline forms::Grid historyGrid(const std::vector<std::string>& drawn, long long 
         g.setText(r, 1, std::to_string(firstIssue + static_cast<long long>(i)));
         g.setText(r, 2, drawn[i]);
     }
+}
+
+inline forms::Grid historyGrid(const std::vector<std::string>& drawn, long long firstIssue = 2020001) {
+    forms::Grid g("msf", -1);
+    fillHistory(g, drawn, firstIssue);
     return g;
 }
 
