@@ -165,7 +165,8 @@ TEST(CompositeWorkedRows, KillsMadeFromAPreviousDraw) {
         c.entry(history, result, c.index);
         ASSERT_EQ(result.rows(), 3);
         for (std::size_t k = 0; k < c.kills.size(); ++k) {
-            if (!c.kills[k].empty()) EXPECT_EQ(result.text(2, 2 + static_cast<int>(k)), c.kills[k]) << "column " << 2 + k;
+            if (c.kills[k].empty()) continue;
+            EXPECT_EQ(result.text(2, 2 + static_cast<int>(k)), c.kills[k]) << "column " << 2 + k;
         }
     }
 }
