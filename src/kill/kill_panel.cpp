@@ -2,6 +2,7 @@
 
 #include "app/form1.h"
 #include "app/program.h"
+#include "kill/composite/backtest.h"
 #include "kill/kill_methods.h"
 #include "kill/simple_backtest.h"
 
@@ -35,15 +36,12 @@ void prepareResultGrid(const Grid& history, Grid& result) {
     result.setColWidth(2, 900);
 }
 
-void runComposite(int kind, const Grid& history, Grid& result, int index) {
-    (void)kind, (void)history, (void)result, (void)index;
-}
-
 // The composite methods go to the composite analyser of the game, every other index to the
 // simple one.
 void dispatch(int kind, const Grid& history, Grid& result, int index) {
     if (IsCompositeMethod(index)) {
-        runComposite(kind, history, result, index);
+        if (kind == data::kP3) composite::BacktestCompositeP3(history, result, index);
+        else if (kind == data::kD3 || kind == data::kSSL || kind == data::kSSC) composite::BacktestComposite3DSslSsc(history, result, index);
         return;
     }
     switch (kind) {

@@ -6,6 +6,7 @@
 #include "app/form1.h"
 #include "app/presets.h"
 #include "app/program.h"
+#include "kill/composite/backtest.h"
 #include "kill/kill_methods.h"
 #include "kill/kill_panel.h"
 #include "kill/simple_backtest.h"
@@ -76,6 +77,43 @@ TEST_F(KillPage, SimpleMethodsGoToTheGamesSimpleAnalyser) {
             EXPECT_EQ(result().topRow(), result().rows() - 1);
         }
     }
+}
+
+TEST_F(KillPage, CompositeMethodsGoToTheGamesCompositeAnalyserAlone) {
+    struct Case {
+        const char* what;
+        int kind;
+        void (*analyser)(const Grid&, Grid&, int);
+    } cases[] = {
+        {"3D", data::kD3, composite::BacktestComposite3DSslSsc},
+        {"P3", data::kP3, composite::BacktestCompositeP3},
+        {"SSL", data::kSSL, composite::BacktestComposite3DSslSsc},
+        {"SSC", data::kSSC, composite::BacktestComposite3DSslSsc},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open(c.kind, kDraws);
+        for (const kills::KillMethod& m : kills::KillMethodTable()) {
+            if (m.family != kills::Family::Composite) continue;
+            SCOPED_TRACE(m.index);
+            kills::RunKillMethod(prog, m.index);
+            Grid want = resultGrid();
+            want.setRows(static_cast<int>(kDraws.size()) + 2);
+            c.analyser(app::historyGrid(f), want, m.index);
+            expectSameGrid(want);
+            EXPECT_EQ(predictionBox(), want.text(want.rows() - 1, 2));
+        }
+    }
+}
+
+// A one-digit simple index goes to the simple analyser straight away, so no composite frame sets
+// the widths of columns 3 to 8 first.
+TEST_F(KillPage, AOneDigitSimpleMethodLeavesTheOtherWidthsAlone) {
+    open(data::kP3, kDraws);
+    kills::RunKillMethod(prog, 2);
+    EXPECT_EQ(result().colWidth(2), 900);
+    for (int c : {3, 7, 8}) EXPECT_NE(result().colWidth(c), 900) << c;
+    EXPECT_EQ(result().text(0, 2), "合值1");
 }
 
 TEST_F(KillPage, OneClickRunsGiveThePredictionOfTheNewestDraw) {
