@@ -170,10 +170,10 @@ struct Run {
             result.setCellBold(last, c, true);
             result.setCellBackColor(last, c, kPredictionBack);
         }
-        // The layout follows the method: equal columns for the five kills of a combination, the
-        // second set's headers for Banker3, the longest runs beside the single prediction column
-        // for every other method.
-        if (index == 20 || index == 21 || index == 22) {
+        // The layout follows the method: equal columns for the five kills of a combination (and
+        // for the composite pair kills 3 and 13), the second set's headers for Banker3, the longest
+        // runs beside the single prediction column for every other method.
+        if (index == 3 || index == 13 || index == 20 || index == 21 || index == 22) {
             for (int c = 3; c <= 8; ++c) result.setColWidth(c, result.colWidth(2));
         } else if (index == 5) {
             result.setColWidth(4, result.colWidth(2));

@@ -135,6 +135,13 @@ TEST_F(KillPage, EmptyHistoryGivesHeaderAndPredictionRowPredictedFromZeros) {
         EXPECT_EQ(result().rows(), 2);
         EXPECT_EQ(predictionBox(), "03691");
         EXPECT_EQ(result().text(1, 1), "今期预测");
+        for (const kills::KillMethod& m : kills::KillMethodTable()) {
+            if (m.only3D && kind != data::kD3) continue;
+            kills::RunKillMethod(prog, m.index);
+            EXPECT_EQ(result().rows(), 2) << m.index;
+            EXPECT_FALSE(predictionBox().empty()) << m.index;
+            EXPECT_EQ(result().text(1, 0), "") << m.index;
+        }
     }
 }
 
