@@ -7,6 +7,8 @@
 
 #include "kill/composite/formula.h"
 #include "kill/simple_formulas.h"
+#include "kill/simple_predictions.h"
+#include "numbers/digits.h"
 #include "platform/vb.h"
 
 using kills::SimpleGame;
@@ -298,6 +300,52 @@ TEST(SimpleFormulas, DigitTextsOfBothForms) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(c.got, c.want);
+    }
+}
+
+// Set A of Banker3 for SSL and SSC over the 1000 previous draws: nineteen values below 1, and 390
+// draws whose set the cut to five decimals changes.
+TEST(SimpleFormulas, SslSetAValuesBelowOneAndTheCut) {
+    const auto& formula = kills::SimpleFormulas(SimpleGame::SslSsc).banker[0];
+    int belowOne = 0, changedByCut = 0;
+    auto setOf = [](std::string digits) {
+        if (digits.size() > 3) digits.erase(0, digits.size() - 3);
+        return numbers::DedupeKeepFirst(digits + "0369147", true, true).substr(0, 3);
+    };
+    for (int n = 0; n < 1000; ++n) {
+        double v = composite::Evaluate(formula, n / 100, n / 10 % 10, n % 10);
+        belowOne += v < 1;
+        std::string uncut = numbers::DedupeKeepFirst(platform::NumberText(v), true, true);
+        changedByCut += setOf(kills::DigitText(v)) != setOf(uncut);
+    }
+    EXPECT_EQ(belowOne, 19);
+    EXPECT_EQ(changedByCut, 390);
+}
+
+// Whatever the formulas give, a kill text keeps n distinct digits (a span kill never 0), a banker
+// set its 1, 2, 3 or 5, and a combination kill is one digit.
+TEST(SimpleFormulas, PredictionsHaveTheirSizesForEveryPreviousDraw) {
+    auto distinctDigits = [](const std::string& s, std::size_t n) {
+        return s.size() == n && numbers::DedupeKeepFirst(s, false, true) == s &&
+               s.find_first_not_of("0123456789") == std::string::npos;
+    };
+    for (SimpleGame game : {SimpleGame::D3, SimpleGame::P3, SimpleGame::SslSsc}) {
+        for (int n = 0; n < 1000; ++n) {
+            SCOPED_TRACE(n);
+            const auto& p = kills::PredictionsAfter(game, n / 100, n / 10 % 10, n % 10);
+            EXPECT_TRUE(distinctDigits(p.sumTailOrder.substr(0, 4), 4)) << p.sumTailOrder;
+            EXPECT_TRUE(distinctDigits(p.spanOrder.substr(0, 4), 4)) << p.spanOrder;
+            EXPECT_EQ(p.spanOrder.find('0'), std::string::npos);
+            EXPECT_TRUE(distinctDigits(p.banker3Column2, 3));
+            EXPECT_TRUE(distinctDigits(p.banker3Column4, 3));
+            EXPECT_TRUE(distinctDigits(p.banker5, 5));
+            if (game == SimpleGame::D3) {
+                EXPECT_TRUE(distinctDigits(p.banker1, 1));
+                EXPECT_TRUE(distinctDigits(p.banker2, 2));
+            }
+            for (const auto* kills : {&p.kill20, &p.kill21, &p.kill22})
+                for (char k : *kills) EXPECT_TRUE(k >= '0' && k <= '9');
+        }
     }
 }
 
