@@ -11,6 +11,7 @@
 #include "app/program.h"
 #include "kill/kill_methods.h"
 #include "kill/kill_panel.h"
+#include "kill/simple_predictions.h"
 #include "support/bench_support.h"
 
 namespace {
@@ -69,6 +70,17 @@ void BM_SscMethod(benchmark::State& state) {
     state.SetLabel(kills::FindKillMethod(index)->name);
 }
 BENCHMARK(BM_SscMethod)->Arg(2)->Arg(14)->Arg(22)->Arg(5)->Arg(23)->Arg(28)->Arg(25)->Unit(benchmark::kMillisecond);
+
+// What the first run of a game pays once: the predictions of all 1000 previous draws.
+void BM_PredictionTable(benchmark::State& state) {
+    const auto game = static_cast<kills::SimpleGame>(state.range(0));
+    const auto& formulas = kills::SimpleFormulas(game);
+    for (auto _ : state)
+        for (int n = 0; n < 1000; ++n)
+            benchmark::DoNotOptimize(kills::ComputePredictions(formulas, game == kills::SimpleGame::D3, n / 100, n / 10 % 10, n % 10));
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_PredictionTable)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
