@@ -6,6 +6,7 @@
 #include "filter/tolerance.h"
 #include "qt/application.h"
 #include "qt/qt_host.h"
+#include "tools/tools.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ void assembleProgram(app::Program& prog, qtview::QtHost& host) {
     host.setMainForm(prog.form1);
     filter::bindToleranceHandlers(prog);
     app::bindProgram(prog);
+    tools::bindTools(prog);
     app::run(prog);
 }
 

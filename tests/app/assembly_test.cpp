@@ -8,6 +8,7 @@
 #include "filter/tolerance.h"
 #include "installation_fixture.h"
 #include "scripted_host.h"
+#include "tools/tools.h"
 
 using forms::Answer;
 using forms::CommandButton;
@@ -30,6 +31,7 @@ TEST_F(AssembledProgram, StartsDeclinesUpdateThenHistoryPageUnlocksLaterSteps) {
     prog = std::make_unique<app::Program>(host, install.programFolder);
     filter::bindToleranceHandlers(*prog);
     app::bindProgram(*prog);
+    tools::bindTools(*prog);
     app::run(*prog);
     ASSERT_FALSE(host.quitting());
     EXPECT_TRUE(stepEnabled(0));
