@@ -85,10 +85,13 @@ int trimVerificationGrid(forms::Grid& grid) {
 }
 
 std::string reportPercentText(double p) {
-    std::string t = platform::NumberText(p);
-    if (t.starts_with(".")) t.insert(0, "0");
-    else if (t.starts_with("-.")) t.insert(1, "0");
-    return t.substr(0, 4);
+    const std::string t = platform::NumberText(p);
+    const bool negative = !t.empty() && t[0] == '-';
+    const std::string digits = negative ? t.substr(1) : t;
+    std::string general = negative ? "-" : "";
+    if (!digits.empty() && digits[0] == '.') general += '0';
+    general += digits;
+    return general.substr(0, 4);
 }
 
 std::string filterCombinationReportText(const forms::Grid& grid, int size) {
