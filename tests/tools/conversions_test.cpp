@@ -186,8 +186,8 @@ TEST_F(Conversions, IntersectionOutputOnePerLineThenACancelledBySumLeavesTheFile
     EXPECT_EQ(host.opened.back(), b.string());
 }
 
-TEST_F(Conversions, AFailedWriteIsShownAndOpensNothing) {
-    UnwritablePath nowhere(dir);
+TEST_F(Conversions, AWriteIntoAReadOnlyFolderIsShownAndOpensNothing) {
+    UnwritableFolder nowhere(dir);
     setText("TexXCVXt14", 1, "123 ");
     setText(kGroupBox, -1, "123");
     for (int index : {6, 11, 12}) {
@@ -200,6 +200,7 @@ TEST_F(Conversions, AFailedWriteIsShownAndOpensNothing) {
         EXPECT_EQ(host.messages[0].icon, Icon::Critical);
     }
     EXPECT_TRUE(host.opened.empty());
+    EXPECT_FALSE(fs::exists(nowhere.in("x.TXT")));
 }
 
 }  // namespace

@@ -143,7 +143,7 @@ TEST_F(PositionKill, ExportWritesBothListsAndOpensThem) {
     EXPECT_EQ(fileText(out), "123\r\n112\r\n\r\n");
     EXPECT_EQ(host.opened, std::vector<std::string>{out.string()});
 
-    UnwritablePath nowhere(dir);
+    UnwritableFolder nowhere(dir);
     host.answerFiles({nowhere.in("x.TXT")});
     d.click("Command46", 7);
     EXPECT_EQ(host.opened.size(), 1u);

@@ -200,6 +200,22 @@ TEST_F(Toolbox, CopyFileRemakesAMissingScratchFolderButNeverWritesThroughALink) 
     EXPECT_EQ(host.messages[0].icon, Icon::Critical);
 }
 
+TEST_F(Toolbox, CopyFileIntoAReadOnlyScratchFolderIsShownAndListsNothing) {
+    const fs::path scratch = prog.session.scratchFolder;
+    if (::geteuid() != 0) {
+        fs::permissions(scratch, fs::perms::owner_read | fs::perms::owner_exec);
+    } else {  // root writes anywhere: a plain file in the folder's place stands in
+        fs::remove_all(scratch);
+        platform::writeFileAtomic(scratch, "x");
+    }
+    click("Command46", 3);
+    std::error_code ec;
+    fs::permissions(scratch, fs::perms::owner_all, ec);
+    EXPECT_EQ(list().listCount(), 0);
+    EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"数据保存失败,请检查磁盘空间和文件权限"});
+    EXPECT_TRUE(!fs::is_directory(scratch) || fs::is_empty(scratch));
+}
+
 TEST_F(Toolbox, HelpButtonShowsTheToolboxGuide) {
     std::string shown;
     host.onModal("BOXF", [&](forms::Form& box) {

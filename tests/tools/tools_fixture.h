@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -66,14 +67,27 @@ struct ToolsTest : ::testing::Test {
     }
 };
 
-// A folder the tests cannot write into while it lives (the tests may run as root, which ignores
-// permissions, so the folder is a path under a plain file instead).
-struct UnwritablePath {
-    fs::path file;
-    explicit UnwritablePath(const TempFolder& dir) : file(dir / "not-a-folder") {
-        platform::writeFileAtomic(file, "x");
+// A folder that cannot be written into: read-only for its owner. Root writes into any folder, so
+// when the tests run as root a path under a plain file stands in for it.
+struct UnwritableFolder {
+    fs::path folder;
+    explicit UnwritableFolder(const TempFolder& dir) {
+        if (::geteuid() != 0) {
+            folder = dir / "read-only";
+            fs::create_directories(folder);
+            fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+        } else {
+            folder = dir / "not-a-folder";
+            platform::writeFileAtomic(folder, "x");
+        }
     }
-    std::string in(const std::string& name) const { return (file / name).string(); }
+    ~UnwritableFolder() {
+        std::error_code ec;
+        if (fs::is_directory(folder, ec)) fs::permissions(folder, fs::perms::owner_all, ec);
+    }
+    UnwritableFolder(const UnwritableFolder&) = delete;
+    UnwritableFolder& operator=(const UnwritableFolder&) = delete;
+    std::string in(const std::string& name) const { return (folder / name).string(); }
 };
 
 }  // namespace tools_test
