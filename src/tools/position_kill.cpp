@@ -194,15 +194,18 @@ void PositionKillBacktest(app::Program& prog, Form& dialog) {
 void FilterDirectByPosition(Form& dialog) {
     const auto allowed = positionDigits(dialog);
     const std::string digits = numbers::DigitsOnly(group6DirectList(dialog).text() + group3DirectList(dialog).text());
+    const auto inPlace = [&](std::size_t at, std::size_t position) {
+        return allowed[position][static_cast<std::size_t>(digits[at + position] - '0')];
+    };
     std::string kept;
-    for (std::size_t i = 0; i + 3 <= digits.size(); i += 3) {
-        if (allowed[0][static_cast<std::size_t>(digits[i] - '0')] && allowed[1][static_cast<std::size_t>(digits[i + 1] - '0')] &&
-            allowed[2][static_cast<std::size_t>(digits[i + 2] - '0')])
-            kept.append(digits, i, 3).push_back(' ');
-    }
+    for (std::size_t i = 0; i + 3 <= digits.size(); i += 3)
+        if (inPlace(i, 0) && inPlace(i, 1) && inPlace(i, 2)) kept.append(digits, i, 3).push_back(' ');
+    // Whole numbers only, each followed by one blank: four characters a number.
     const numbers::ClassSplitResult split = numbers::SplitGroupClasses(kept);
-    dialog.get<Frame>("jcFrames10", 0).setCaption(classCaption("组六型直选共", static_cast<long>(split.group6.size() / 4)));
-    dialog.get<Frame>("jcFrames10", 1).setCaption(classCaption("组三型直选共", static_cast<long>(split.others.size() / 4)));
+    const auto group6Count = static_cast<long>(split.group6.size() / 4);
+    const auto othersCount = static_cast<long>(split.others.size() / 4);
+    dialog.get<Frame>("jcFrames10", 0).setCaption(classCaption("组六型直选共", group6Count));
+    dialog.get<Frame>("jcFrames10", 1).setCaption(classCaption("组三型直选共", othersCount));
     group6DirectList(dialog).setText(split.group6);
     group3DirectList(dialog).setText(split.others);
 }

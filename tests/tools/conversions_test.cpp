@@ -99,15 +99,14 @@ TEST_F(Conversions, ClearButtonsEmptyTheirBoxOnly) {
         std::string name;
         int index;
     };
-    for (const Case& c : std::vector<Case>{{9, kDirectBox, -1}, {10, kGroupBox, -1}, {13, "Text15", 2}, {17, "Text15", 1}}) {
+    const std::vector<Case> cases = {{9, kDirectBox, -1}, {10, kGroupBox, -1}, {13, "Text15", 2}, {17, "Text15", 1}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
-        for (const auto& [n, i] : std::vector<std::pair<std::string, int>>{{kDirectBox, -1}, {kGroupBox, -1}, {"Text15", 2}, {"Text15", 1}})
-            setText(n, i, "123");
+        for (const Case& box : cases) setText(box.name, box.index, "123");
         click("Command46", c.button);
         EXPECT_EQ(text(c.name, c.index), "");
         int stillFull = 0;
-        for (const auto& [n, i] : std::vector<std::pair<std::string, int>>{{kDirectBox, -1}, {kGroupBox, -1}, {"Text15", 2}, {"Text15", 1}})
-            stillFull += text(n, i) == "123";
+        for (const Case& box : cases) stillFull += text(box.name, box.index) == "123";
         EXPECT_EQ(stillFull, 3);
     }
 }
@@ -144,7 +143,8 @@ TEST_F(Conversions, BoxOutputsWriteTheBoxOfTheShownTab) {
     get<forms::TabStrip>("XTab4", 2).setActiveTab(0);
     const fs::path p = saveThrough(19, "sums.TXT");
     const std::string written = fileText(p);
-    EXPECT_EQ(written.find("和值= ( 3) 的号码共有  1 注" + std::string(53, '=') + "\r\n012 \r\n\r\n"), written.find("和值= ( 3)"));
+    const std::string section3 = "和值= ( 3) 的号码共有  1 注" + std::string(53, '=') + "\r\n012 \r\n\r\n";
+    EXPECT_NE(written.find(section3), std::string::npos);
     EXPECT_TRUE(written.ends_with("\r\n\r\n\r\n\r\n"));
 }
 
