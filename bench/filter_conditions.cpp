@@ -11,28 +11,9 @@
 #include "app/program.h"
 #include "filter/conditions.h"
 #include "filter/tolerance.h"
-#include "forms/host.h"
+#include "support/bench_support.h"
 
 namespace {
-
-class QuietHost : public forms::Host {
-public:
-    forms::Answer message(const forms::MessageRequest&) override { return forms::Answer::OK; }
-    std::optional<std::string> inputBox(const std::string&, const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::vector<std::string> fileDialog(const forms::FileDialogRequest&) override { return {}; }
-    std::optional<forms::Colour> chooseColour(forms::Colour) override { return std::nullopt; }
-    bool openWithDesktop(const std::string&) override { return false; }
-    void yield() override {}
-    forms::ScreenInfo screen() const override { return {}; }
-    void showModal(forms::Form& f) override { f.unload(); }
-    void showForm(forms::Form&) override {}
-    void hideForm(forms::Form&) override {}
-    bool savePicture(const forms::PictureBox&, int, int, const std::string&) override { return false; }
-    void quit(int) override {}
-    bool quitting() const override { return false; }
-};
 
 // A condition as a caller fills its frame.
 struct Setting {
@@ -59,7 +40,7 @@ const Setting kSettings[] = {
 };
 
 struct Bench {
-    QuietHost host;
+    benchsupport::QuietHost host;
     app::Program prog{host, "/nonexistent"};
     Bench() {
         filter::bindToleranceHandlers(prog);
@@ -90,6 +71,7 @@ void runOnCopy(benchmark::State& state, forms::Form& copy, int index) {
     state.SetItemsProcessed(state.iterations() * 210);
     state.counters["kept"] = static_cast<double>(kept);
     state.counters["undo_steps"] = history.counter;
+    state.counters["rss_MB"] = static_cast<double>(benchsupport::residentKb()) / 1024.0;
 }
 
 void BM_Condition(benchmark::State& state) {
