@@ -7,6 +7,7 @@
 #include "filter/tolerance.h"
 #include "qt/application.h"
 #include "qt/qt_host.h"
+#include "tools/tools.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ void assembleProgram(app::Program& prog, qtview::QtHost& host) {
     filter::bindToleranceHandlers(prog);
     filter::bindConditionHandlers(prog);
     app::bindProgram(prog);
+    tools::bindTools(prog);
     app::run(prog);
 }
 

@@ -9,6 +9,7 @@
 #include "filter/tolerance.h"
 #include "installation_fixture.h"
 #include "scripted_host.h"
+#include "tools/tools.h"
 
 using forms::Answer;
 using forms::CommandButton;
@@ -32,6 +33,7 @@ TEST_F(AssembledProgram, StartsDeclinesUpdateThenHistoryPageUnlocksLaterSteps) {
     filter::bindToleranceHandlers(*prog);
     filter::bindConditionHandlers(*prog);
     app::bindProgram(*prog);
+    tools::bindTools(*prog);
     app::run(*prog);
     ASSERT_FALSE(host.quitting());
     EXPECT_TRUE(stepEnabled(0));
