@@ -3,6 +3,7 @@
 #include "app/assembly.h"
 #include "app/program.h"
 #include "app/startup.h"
+#include "filter/conditions.h"
 #include "filter/tolerance.h"
 #include "kill/kill_panel.h"
 #include "qt/application.h"
@@ -16,6 +17,7 @@ namespace {
 void assembleProgram(app::Program& prog, qtview::QtHost& host) {
     host.setMainForm(prog.form1);
     filter::bindToleranceHandlers(prog);
+    filter::bindConditionHandlers(prog);
     kills::bindKillPanel(prog);
     app::bindProgram(prog);
     tools::bindTools(prog);

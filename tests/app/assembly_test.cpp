@@ -5,6 +5,7 @@
 #include "app/assembly.h"
 #include "app/program.h"
 #include "app/startup.h"
+#include "filter/conditions.h"
 #include "filter/tolerance.h"
 #include "installation_fixture.h"
 #include "kill/kill_panel.h"
@@ -31,6 +32,7 @@ TEST_F(AssembledProgram, StartsDeclinesUpdateThenHistoryPageUnlocksLaterSteps) {
     host.answer(Answer::No);  // the update offer
     prog = std::make_unique<app::Program>(host, install.programFolder);
     filter::bindToleranceHandlers(*prog);
+    filter::bindConditionHandlers(*prog);
     kills::bindKillPanel(*prog);
     app::bindProgram(*prog);
     tools::bindTools(*prog);
@@ -64,6 +66,15 @@ TEST_F(AssembledProgram, StartsDeclinesUpdateThenHistoryPageUnlocksLaterSteps) {
     EXPECT_FALSE(kills.text(8733, 2).empty());
     EXPECT_TRUE(prog->form1.enabled());
     EXPECT_TRUE(host.allAnswersUsed());
+
+    // The apply buttons of the filter page run their conditions on Form1 and its undo history.
+    int steps = prog->session.undo.counter;
+    prog->form1.get<forms::TextBox>("Text1").setText("123 456 ");
+    prog->form1.get<forms::TextBox>("Text5", 1).setText("06,");
+    prog->form1.get<forms::OptionButton>("Option7", 2).setValue(true);
+    prog->form1.click("Command22", 1);
+    EXPECT_EQ(prog->form1.get<forms::TextBox>("Text1").text(), "123 ");
+    EXPECT_EQ(prog->session.undo.counter, steps + 1);
 }
 
 }  // namespace
