@@ -2,6 +2,7 @@
 
 #include "app/dialog_frame.h"
 #include "app/form1.h"
+#include "app/program.h"
 #include "forms/utf8.h"
 #include "numbers/digits.h"
 #include "platform/vb.h"
@@ -115,6 +116,10 @@ void OpenPairTableDialog(Form& form1, int index) {
     Form dlg("Form4");
     BuildPairTableDialog(dlg, form1);
     dlg.show(true);
+}
+
+void bindPairTableDialog(app::Program& p) {
+    p.form1.on("Command2154687", Event::Click, [](EventArgs& e) { OpenPairTableDialog(e.form, e.index); });
 }
 
 std::string MatchPairSumDiffLine(const Form& form1, const std::string& line, const std::string& numbers) {

@@ -9,6 +9,10 @@
 
 #include "forms/form.h"
 
+namespace app {
+struct Program;
+}
+
 namespace filter {
 
 inline constexpr const char* kAbsoluteTableCaption = "当前合差表: 绝对值表";
@@ -26,6 +30,9 @@ void BuildPairTableDialog(forms::Form& dlg, forms::Form& form1);
 // Click of Command2154687(index): index 21, "选择合差表", opens Form4 modally; any other index
 // does nothing.
 void OpenPairTableDialog(forms::Form& form1, int index);
+
+// Binds Command2154687 Click (OpenPairTableDialog) on Form1.
+void bindPairTableDialog(app::Program& p);
 
 // The numbers of the list that the line keeps, each followed by one blank, in list order. The
 // line is one of PairSumDiffList ("两码合=2,4,容错1-2 删除"): its kind, its digit values, and keep,

@@ -7,6 +7,7 @@
 #include "app/form1.h"
 #include "app/presets.h"
 #include "app/program.h"
+#include "filter/pair_table.h"
 #include "filter/result_view.h"
 #include "filter/tolerance.h"
 #include "scripted_host.h"
@@ -23,6 +24,7 @@ struct Window {
     Window() {
         filter::bindToleranceHandlers(prog);
         view = filter::bindResultViewHandlers(prog);
+        filter::bindPairTableDialog(prog);
         app::ApplyMainWindowPresets(prog);
     }
 
