@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/form1.h"
+#include "filter/condition_steps.h"
 #include "forms/host.h"
 #include "platform/vb.h"
 
@@ -150,5 +151,14 @@ void RunListConditionEntry(Form& f, int index) {
             break;
     }
 }
+
+namespace detail {
+
+bool ListConditionEntry(Run& r) {
+    RunListConditionEntry(r.form, r.index);
+    return false;  // the current lists, captions and undo history stay
+}
+
+}  // namespace detail
 
 }  // namespace filter

@@ -107,6 +107,15 @@ TEST_F(ImportDialog, SingleNumberModeFillsValueBox9) {
     EXPECT_EQ(allCandidatesClicks, 0);
 }
 
+TEST_F(ImportDialog, ClickOnValueBox9OpensTheDialogForIt) {
+    host.answer(Answer::OK);
+    auto seen = paste("112 987");
+    f.click(box(9));
+    EXPECT_EQ(seen->panel, filter::kSingleNumbersCaption);
+    EXPECT_EQ(box(9).text(), "789 112 ");
+    EXPECT_EQ(host.shownForms, std::vector<std::string>{"LOADDATAV1"});
+}
+
 TEST_F(ImportDialog, CandidateModeFillsTheCandidateListsAndKeepsThemOnClosing) {
     host.answer(Answer::OK);
     auto seen = paste("321 555 987 112");

@@ -135,6 +135,25 @@ TEST_F(ListConditions, RemoveNeedsASelectionAndClearEmptiesTheList) {
     }
 }
 
+TEST_F(ListConditions, ApplyButtonsRunTheListEntries) {
+    box(14).setText("135");
+    f.click("Command22", 24);
+    EXPECT_EQ(list5(2).items(), std::vector<std::string>{"135"});
+    list5(2).setListIndex(0);
+    f.click("Command22", 31);
+    EXPECT_EQ(list5(2).listCount(), 0);
+    // The digit-group page is never shown; its buttons still run their entries.
+    box(22).setText("012");
+    box(23).setText("345");
+    box(24).setText("6789");
+    f.click("Command22", 21);
+    EXPECT_EQ(list5(4).items(), std::vector<std::string>{"012-345-6789"});
+    f.click("Command22", 40);
+    EXPECT_EQ(list5(4).listCount(), 0);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(prog.session.undo.counter, 0);
+}
+
 TEST_F(ListConditions, SameLineTwiceGivesTwoLinesInTheOrderAdded) {
     for (const char* text : {"5,", "1,", "5,"}) {
         box(13).setText(text);

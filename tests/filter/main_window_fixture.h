@@ -7,6 +7,7 @@
 #include "app/form1.h"
 #include "app/presets.h"
 #include "app/program.h"
+#include "filter/conditions.h"
 #include "filter/pair_table.h"
 #include "filter/result_view.h"
 #include "filter/tolerance.h"
@@ -19,10 +20,12 @@ struct Window {
     testing_support::ScriptedHost host;
     app::Program prog{host, "/nonexistent"};
     forms::Form& f = prog.form1;
+    std::shared_ptr<filter::FilterState> state;
     std::shared_ptr<filter::ResultViewState> view;
 
     Window() {
         filter::bindToleranceHandlers(prog);
+        state = filter::bindConditionHandlers(prog);
         view = filter::bindResultViewHandlers(prog);
         filter::bindPairTableDialog(prog);
         app::ApplyMainWindowPresets(prog);
