@@ -11,6 +11,7 @@
 #include "filter/pair_table.h"
 #include "filter/result_view.h"
 #include "filter/tolerance.h"
+#include "filter/tolerance_run.h"
 #include "scripted_host.h"
 
 namespace filter_test {
@@ -26,6 +27,7 @@ struct Window {
     Window() {
         filter::bindToleranceHandlers(prog);
         state = filter::bindConditionHandlers(prog);
+        filter::bindToleranceRun(prog, state);
         view = filter::bindResultViewHandlers(prog);
         filter::bindPairTableDialog(prog);
         app::ApplyMainWindowPresets(prog);
