@@ -68,7 +68,11 @@ void importDialogUnload(const Form& dlg, Form& form1, const ImportState& state) 
 
 }  // namespace
 
-std::string SpacedCount(int n) { return " " + std::to_string(n); }
+std::string SpacedCount(int n) {
+    std::string out(1, ' ');
+    out += std::to_string(n);  // appended, not joined: GCC 12 misreads the join as an overlapping copy
+    return out;
+}
 
 std::string ToHalfWidth(const std::string& text) {
     std::string out;
