@@ -10,6 +10,7 @@
 #include "filter/tolerance_run.h"
 #include "qt/application.h"
 #include "qt/qt_host.h"
+#include "tools/tools.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ void assembleProgram(app::Program& prog, qtview::QtHost& host) {
     filter::bindResultViewHandlers(prog);
     filter::bindPairTableDialog(prog);
     app::bindProgram(prog);
+    tools::bindTools(prog);
     app::run(prog);
 }
 

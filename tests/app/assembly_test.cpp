@@ -12,6 +12,7 @@
 #include "filter/tolerance_run.h"
 #include "installation_fixture.h"
 #include "scripted_host.h"
+#include "tools/tools.h"
 
 using forms::Answer;
 using forms::CommandButton;
@@ -37,6 +38,7 @@ TEST_F(AssembledProgram, StartsDeclinesUpdateThenHistoryPageUnlocksLaterSteps) {
     filter::bindResultViewHandlers(*prog);
     filter::bindPairTableDialog(*prog);
     app::bindProgram(*prog);
+    tools::bindTools(*prog);
     app::run(*prog);
     ASSERT_FALSE(host.quitting());
     EXPECT_TRUE(stepEnabled(0));
