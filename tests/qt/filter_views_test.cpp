@@ -64,6 +64,8 @@ TEST_F(FilterViews, ToleranceModeAndTheFilteredOutView) {
     EXPECT_FALSE(view.widgetOf("XTab2")->isEnabled());
     EXPECT_FALSE(view.widgetOf("aFrames1")->isEnabled());
     EXPECT_FALSE(view.widgetOf("Command4568", 0)->isEnabled());
+    EXPECT_FALSE(view.widgetOf("Command22", 6)->isEnabled());
+    EXPECT_FALSE(view.widgetOf("Command22", 12)->isEnabled()) << "inside the disabled filter tabs";
     EXPECT_FALSE(qttest::saveScreenshot(view, "filter-filtered-out-view").empty());
 }
 
