@@ -8,6 +8,7 @@
 #include "filter/result_view.h"
 #include "filter/tolerance.h"
 #include "filter/tolerance_run.h"
+#include "kill/kill_panel.h"
 #include "qt/application.h"
 #include "qt/qt_host.h"
 #include "tools/tools.h"
@@ -22,6 +23,7 @@ void assembleProgram(app::Program& prog, qtview::QtHost& host) {
     filter::bindToleranceRun(prog, filter::bindConditionHandlers(prog));
     filter::bindResultViewHandlers(prog);
     filter::bindPairTableDialog(prog);
+    kills::bindKillPanel(prog);
     app::bindProgram(prog);
     tools::bindTools(prog);
     app::run(prog);
