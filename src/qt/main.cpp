@@ -3,6 +3,7 @@
 #include "app/assembly.h"
 #include "app/program.h"
 #include "app/startup.h"
+#include "filter/conditions.h"
 #include "filter/tolerance.h"
 #include "qt/application.h"
 #include "qt/qt_host.h"
@@ -14,6 +15,7 @@ namespace {
 void assembleProgram(app::Program& prog, qtview::QtHost& host) {
     host.setMainForm(prog.form1);
     filter::bindToleranceHandlers(prog);
+    filter::bindConditionHandlers(prog);
     app::bindProgram(prog);
     app::run(prog);
 }

@@ -5,6 +5,7 @@
 #include "app/assembly.h"
 #include "app/program.h"
 #include "app/startup.h"
+#include "filter/conditions.h"
 #include "filter/tolerance.h"
 #include "installation_fixture.h"
 #include "scripted_host.h"
@@ -29,6 +30,7 @@ TEST_F(AssembledProgram, StartsDeclinesUpdateThenHistoryPageUnlocksLaterSteps) {
     host.answer(Answer::No);  // the update offer
     prog = std::make_unique<app::Program>(host, install.programFolder);
     filter::bindToleranceHandlers(*prog);
+    filter::bindConditionHandlers(*prog);
     app::bindProgram(*prog);
     app::run(*prog);
     ASSERT_FALSE(host.quitting());
@@ -48,6 +50,15 @@ TEST_F(AssembledProgram, StartsDeclinesUpdateThenHistoryPageUnlocksLaterSteps) {
     EXPECT_EQ(host.messages.back().text, "请点击  [智能生成今期大底] ,生成今期的大底后才可以使用本功能");
     EXPECT_EQ(prog->form1.get<forms::TabStrip>("XTab1").activeTab(), 2);
     EXPECT_TRUE(host.allAnswersUsed());
+
+    // The apply buttons of the filter page run their conditions on Form1 and its undo history.
+    int steps = prog->session.undo.counter;
+    prog->form1.get<forms::TextBox>("Text1").setText("123 456 ");
+    prog->form1.get<forms::TextBox>("Text5", 1).setText("06,");
+    prog->form1.get<forms::OptionButton>("Option7", 2).setValue(true);
+    prog->form1.click("Command22", 1);
+    EXPECT_EQ(prog->form1.get<forms::TextBox>("Text1").text(), "123 ");
+    EXPECT_EQ(prog->session.undo.counter, steps + 1);
 }
 
 }  // namespace
