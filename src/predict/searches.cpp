@@ -34,9 +34,10 @@ NumberSearchResult NumberSearch(const StepSequence& steps, DrawDigits before, Dr
             r.gaveUp = true;
             break;
         }
-        DigitRun c = LastDistinct(ValueDigits(valueOver(before, st)), k, Dedupe::KeepFirst);
-        if (skipShort && c.n < k) continue;
-        if ((c.mask() & need) != need) continue;
+        int length = 0;
+        unsigned c = LastFirstsMask(valueOver(before, st), k, length);
+        if (skipShort && length < k) continue;
+        if ((c & need) != need) continue;
         DigitRun n = LastDistinct(ValueDigits(valueOver(previous, st)), 3, Dedupe::KeepFirst);
         std::sort(n.c, n.c + n.n);
         std::string number(n.c, static_cast<std::size_t>(n.n));

@@ -1,6 +1,8 @@
 #include "predict/value_digits.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <string>
 
@@ -41,12 +43,13 @@ int digitCount(std::uint64_t v) {
     return n;
 }
 
-// v * 10^p rounded to a whole number, a tie to the even neighbour, from the exact binary value.
+// v * 10^p rounded to a whole number, a tie to the even neighbour, from the exact binary value
+// (v normal, at least 1).
 std::uint64_t scaledRounded(double v, int p) {
-    int exp = 0;
-    double frac = std::frexp(v, &exp);  // v = frac * 2^exp, frac in [0.5, 1)
-    auto mant = static_cast<std::uint64_t>(std::ldexp(frac, 53));
-    int shift = 53 - exp;  // v = mant / 2^shift
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    std::uint64_t mant = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
+    int shift = 1075 - static_cast<int>((bits >> 52) & 0x7ff);  // v = mant / 2^shift
     unsigned __int128 num = static_cast<unsigned __int128>(mant) * kPow10[p];
     if (shift <= 0) return static_cast<std::uint64_t>(num << -shift);
     unsigned __int128 q = num >> shift;
@@ -54,6 +57,42 @@ std::uint64_t scaledRounded(double v, int p) {
     unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
     if (rest > half || (rest == half && (q & 1))) ++q;
     return static_cast<std::uint64_t>(q);
+}
+
+// The digit values of ShortenDecimals(NumberText(v)) without the point, for v from 1 to below
+// 1E15; -1 outside that range.
+int plainDigits(double v, unsigned char* out) {
+    if (!(v >= 1 && v < 1e15)) return -1;
+    int whole = digitCount(static_cast<std::uint64_t>(v));
+    int decimals = 15 - whole;
+    std::uint64_t q = scaledRounded(v, decimals);
+    if (q >= kPow10[15]) {  // rounding carried into one more whole digit
+        if (decimals == 0) return -1;
+        ++whole;
+        --decimals;
+        q = scaledRounded(v, decimals);
+    }
+    // q holds 15 significant digits: the whole digits, then the decimals.
+    unsigned char all[15];
+    for (int i = 14; i >= 0; --i) {
+        all[i] = static_cast<unsigned char>(q % 10);
+        q /= 10;
+    }
+    int n = 0;
+    for (; n < whole; ++n) out[n] = all[n];
+    // Up to five decimals without trailing zeros, or 0 when the value has decimals but the first
+    // five are zero; nothing when the value is whole.
+    int last = 14;
+    while (last >= whole && all[last] == 0) --last;
+    if (last < whole) return n;
+    int keep = std::min(last, whole + 4);
+    while (keep >= whole && all[keep] == 0) --keep;
+    if (keep < whole) {
+        out[n++] = 0;
+        return n;
+    }
+    for (int i = whole; i <= keep; ++i) out[n++] = all[i];
+    return n;
 }
 
 DigitRun textDigits(double v) {
@@ -67,38 +106,36 @@ DigitRun textDigits(double v) {
 }  // namespace
 
 DigitRun ValueDigits(double v) {
-    // Plain range of the fast path: whole parts of 1 to 15 digits.
-    if (!(v >= 1 && v < 1e15)) return textDigits(v);
-    int whole = digitCount(static_cast<std::uint64_t>(v));
-    int decimals = 15 - whole;
-    std::uint64_t q = scaledRounded(v, decimals);
-    if (q >= kPow10[15]) {  // rounding carried into one more whole digit
-        if (decimals == 0) return textDigits(v);
-        ++whole;
-        --decimals;
-        q = scaledRounded(v, decimals);
-    }
-    // q holds 15 significant digits: whole digits, then decimals.
-    char all[16];
-    for (int i = 14; i >= 0; --i) {
-        all[i] = static_cast<char>('0' + q % 10);
-        q /= 10;
-    }
+    unsigned char d[20];
+    int n = plainDigits(v, d);
+    if (n < 0) return textDigits(v);
     DigitRun r;
-    for (int i = 0; i < whole; ++i) r.c[r.n++] = all[i];
-    // Up to five decimals without trailing zeros, or "0" when the value has decimals but the
-    // first five are zero; nothing when the value is whole.
-    int last = 14;
-    while (last >= whole && all[last] == '0') --last;
-    if (last < whole) return r;
-    int keep = std::min(last, whole + 4);
-    while (keep >= whole && all[keep] == '0') --keep;
-    if (keep < whole) {
-        r.c[r.n++] = '0';
-        return r;
-    }
-    for (int i = whole; i <= keep; ++i) r.c[r.n++] = all[i];
+    for (int i = 0; i < n; ++i) r.c[r.n++] = static_cast<char>('0' + d[i]);
     return r;
+}
+
+unsigned LastFirstsMask(double v, int k, int& count) {
+    unsigned char d[20];
+    int n = plainDigits(v, d);
+    if (n < 0) {
+        DigitRun r = LastDistinct(textDigits(v), k, Dedupe::KeepFirst);
+        count = r.n;
+        return r.mask();
+    }
+    // Without branches: the digits are as good as random, so a branch would be mispredicted.
+    unsigned seen = 0;
+    unsigned char firsts[11];
+    int m = 0;
+    for (int i = 0; i < n; ++i) {
+        unsigned bit = 1u << d[i];
+        firsts[m] = d[i];
+        m += (seen & bit) == 0;
+        seen |= bit;
+    }
+    unsigned mask = 0;
+    for (int i = std::max(0, m - k); i < m; ++i) mask |= 1u << firsts[i];
+    count = std::min(m, k);
+    return mask;
 }
 
 DigitRun LastDistinct(const DigitRun& d, int k, Dedupe kind) {

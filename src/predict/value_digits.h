@@ -21,4 +21,8 @@ DigitRun ValueDigits(double v);
 // The deduplicated run (first or last occurrences kept, in text order), cut to its last k.
 DigitRun LastDistinct(const DigitRun& digits, int k, Dedupe kind);
 
+// What the number search tests of a value: the digits of LastDistinct(ValueDigits(v), k,
+// first occurrences) as a mask (bit d for the digit d), and how many there are.
+unsigned LastFirstsMask(double v, int k, int& count);
+
 }  // namespace predict

@@ -176,10 +176,15 @@ TEST(ValueDigits, EqualTheTextPathOverSearchValues) {
     for (double v : values) {
         std::string text = numbers::DedupeKeepFirst(numbers::ShortenDecimals(platform::NumberText(v)), true, false);
         ASSERT_EQ(runText(ValueDigits(v)), text) << platform::NumberText(v);
-        for (int k : {2, 3})
+        for (int k : {2, 3}) {
             for (Dedupe kind : {Dedupe::KeepFirst, Dedupe::KeepLast})
                 ASSERT_EQ(runText(LastDistinct(ValueDigits(v), k, kind)), FormulaDigits(v, k, kind, false))
                     << platform::NumberText(v) << " k " << k;
+            DigitRun firsts = LastDistinct(ValueDigits(v), k, Dedupe::KeepFirst);
+            int count = -1;
+            ASSERT_EQ(LastFirstsMask(v, k, count), firsts.mask()) << platform::NumberText(v);
+            ASSERT_EQ(count, firsts.n);
+        }
         ++checked;
     }
     EXPECT_GT(checked, 30000);
