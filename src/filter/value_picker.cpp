@@ -11,7 +11,7 @@ using namespace forms;
 
 namespace {
 
-constexpr double kWidth = 7020, kHeight = 6360;
+constexpr double kWidth = 7020, kHeight = 7140;
 
 std::string twoDigits(int v) { return {static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10)}; }
 
@@ -158,14 +158,15 @@ void BuildValuePicker(Form& dlg, const Form& form1, PickerState& state) {
     panel.move(0, 0, kWidth, kHeight);
 
     auto& values = dlg.add<Frame>("Frame1", -1, &panel);
-    values.move(60, 300, kWidth - 100, 2520);
+    values.move(60, 300, kWidth - 100, 3300);
     auto& list = dlg.add<ListBox>("List1", -1, &values);
     list.setCheckStyle(true);
-    list.move(60, 240, kWidth - 340, 2180);
+    list.setColumns(7);
+    list.move(60, 240, kWidth - 340, 2960);
 
     auto& range = dlg.add<Frame>("Frame2", -1, &panel);
     range.setCaption("容错");
-    range.move(60, 2880, kWidth - 100, 660);
+    range.move(60, 3660, kWidth - 100, 660);
     auto& use = dlg.add<CheckBox>("Check1", -1, &range);
     use.setCaption("使用容错");
     use.move(120, 280, 1300, 255);
@@ -183,7 +184,7 @@ void BuildValuePicker(Form& dlg, const Form& form1, PickerState& state) {
 
     auto& quick = dlg.add<Frame>("Frame3", -1, &panel);
     quick.setCaption("不定位两码快速选择");
-    quick.move(60, 3600, kWidth - 100, 1500);
+    quick.move(60, 4380, kWidth - 100, 1500);
     auto& hint = dlg.add<Label>("Label1", -1, &quick);
     hint.setCaption("不定位两码快速选择,请在下面的框内输入两码,用逗号或空格分格 例如 21,36,56 ");
     hint.move(120, 260, kWidth - 340, 255);
@@ -200,12 +201,12 @@ void BuildValuePicker(Form& dlg, const Form& form1, PickerState& state) {
     for (int i = 0; i < 5; ++i) {
         auto& b = dlg.add<CommandButton>(buttons[i].first, -1, &panel);
         b.setCaption(buttons[i].second);
-        b.move(120 + i * 1360.0, 5280, 1240, 420);
+        b.move(120 + i * 1360.0, 6060, 1240, 420);
     }
     auto& codes = dlg.add<ListBox>("List2", -1, &panel);
     codes.setItems(PairCodes());
     codes.setVisible(false);
-    codes.move(120, 5760, 600, 300);
+    codes.move(120, 6540, 600, 300);
 
     auto confirmed = std::make_shared<bool>(false);
     dlg.onForm(Event::Load, [&form1, &state, confirmed](EventArgs& e) {

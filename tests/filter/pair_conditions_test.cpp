@@ -48,6 +48,8 @@ TEST_F(PairConditions, PairFilterOverSmallListsAndTheUniverse) {
          "112 "},
         {"the digits of the range words form no pair", "23,最少出1个,最多出10个", true, "013 234 ", "", "234 ", ""},
         {"a range keeps its numbers with 删除 chosen", "13,最少出1个,最多出6个", false, "123 245 ", "", "123 ", ""},
+        {"a lone 最 keeps every number", "12,最", false, "123 456 ", "", "123 456 ", ""},
+        {"a range with a > b keeps nothing", "12,最少出2个,最多出1个", true, "123 ", "112 ", "", ""},
         {"a double pair only in a 组三 number", "00,", true, "012 ", "001 ", "", "001 "},
     };
     for (const Case& c : cases) {
