@@ -8,7 +8,9 @@
 #include "filter/conditions.h"
 #include "filter/tolerance.h"
 #include "installation_fixture.h"
+#include "kill/kill_panel.h"
 #include "scripted_host.h"
+#include "tools/tools.h"
 
 using forms::Answer;
 using forms::CommandButton;
@@ -31,7 +33,9 @@ TEST_F(AssembledProgram, StartsDeclinesUpdateThenHistoryPageUnlocksLaterSteps) {
     prog = std::make_unique<app::Program>(host, install.programFolder);
     filter::bindToleranceHandlers(*prog);
     filter::bindConditionHandlers(*prog);
+    kills::bindKillPanel(*prog);
     app::bindProgram(*prog);
+    tools::bindTools(*prog);
     app::run(*prog);
     ASSERT_FALSE(host.quitting());
     EXPECT_TRUE(stepEnabled(0));
@@ -49,6 +53,18 @@ TEST_F(AssembledProgram, StartsDeclinesUpdateThenHistoryPageUnlocksLaterSteps) {
     prog->form1.click("Command1", 3);
     EXPECT_EQ(host.messages.back().text, "请点击  [智能生成今期大底] ,生成今期的大底后才可以使用本功能");
     EXPECT_EQ(prog->form1.get<forms::TabStrip>("XTab1").activeTab(), 2);
+
+    // The kill page back-tests a method over the whole history.
+    prog->form1.click("Command1", 4);
+    EXPECT_EQ(prog->form1.get<forms::TabStrip>("XTab1").activeTab(), 4);
+    prog->form1.click("Option8", 2);
+    auto& kills = prog->form1.get<forms::Grid>("VMSF", 0);
+    EXPECT_EQ(kills.rows(), 8734);
+    EXPECT_EQ(kills.text(8733, 0), "2026225");
+    EXPECT_EQ(kills.text(8733, 1), "今期预测");
+    EXPECT_EQ(prog->form1.get<forms::TextBox>("Text5", 21).text(), kills.text(8733, 2));
+    EXPECT_FALSE(kills.text(8733, 2).empty());
+    EXPECT_TRUE(prog->form1.enabled());
     EXPECT_TRUE(host.allAnswersUsed());
 
     // The apply buttons of the filter page run their conditions on Form1 and its undo history.
