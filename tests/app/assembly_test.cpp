@@ -2,18 +2,10 @@
 // the update offer declined, the history page rebuilt, and the gate of the later steps.
 #include <gtest/gtest.h>
 
-#include "app/assembly.h"
 #include "app/program.h"
-#include "app/startup.h"
-#include "filter/conditions.h"
-#include "filter/pair_table.h"
-#include "filter/result_view.h"
-#include "filter/tolerance.h"
-#include "filter/tolerance_run.h"
+#include "assembly/assemble_program.h"
 #include "installation_fixture.h"
-#include "kill/kill_panel.h"
 #include "scripted_host.h"
-#include "tools/tools.h"
 
 using forms::Answer;
 using forms::CommandButton;
@@ -34,14 +26,7 @@ protected:
 TEST_F(AssembledProgram, StartsDeclinesUpdateThenHistoryPageUnlocksLaterSteps) {
     host.answer(Answer::No);  // the update offer
     prog = std::make_unique<app::Program>(host, install.programFolder);
-    filter::bindToleranceHandlers(*prog);
-    filter::bindToleranceRun(*prog, filter::bindConditionHandlers(*prog));
-    filter::bindResultViewHandlers(*prog);
-    filter::bindPairTableDialog(*prog);
-    kills::bindKillPanel(*prog);
-    app::bindProgram(*prog);
-    tools::bindTools(*prog);
-    app::run(*prog);
+    assembly::assembleProgram(*prog);
     ASSERT_FALSE(host.quitting());
     EXPECT_TRUE(stepEnabled(0));
     EXPECT_TRUE(stepEnabled(1));
