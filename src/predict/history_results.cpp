@@ -1,13 +1,7 @@
 #include "predict/history_results.h"
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <exception>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 #include "app/form1.h"
 #include "app/program.h"
@@ -16,6 +10,7 @@
 #include "numbers/digits.h"
 #include "numbers/undo.h"
 #include "predict/base_run.h"
+#include "predict/parallel_rows.h"
 #include "predict/predict_base.h"
 
 namespace predict {
@@ -25,20 +20,6 @@ namespace {
 const std::string kHit = "正确";
 
 std::string right(const std::string& s, std::size_t n) { return s.size() <= n ? s : s.substr(s.size() - n); }
-
-// Disables the main window while the user-interface thread waits, and gives it back the enabled
-// state it had, so that a caller's own disable holds.
-class WindowDisabled {
-public:
-    explicit WindowDisabled(forms::Form& f) : f_(f), was_(f.enabled()) { f_.setEnabled(false); }
-    ~WindowDisabled() { f_.setEnabled(was_); }
-    WindowDisabled(const WindowDisabled&) = delete;
-    WindowDisabled& operator=(const WindowDisabled&) = delete;
-
-private:
-    forms::Form& f_;
-    bool was_;
-};
 
 // The result panel's lists of a past issue's base, pieces in the order of the base.
 void showBase(forms::Form& f, const std::string& base) {
@@ -72,43 +53,6 @@ void lockViewOptions(forms::Form& f) {
     process.setValue(false);
     process.setEnabled(false);
 }
-
-// What the workers of one pass share. Each worker writes only the slots of the rows it took.
-struct Pass {
-    const std::vector<int>& rows;
-    std::vector<std::string> draws;  // column 2 of each row of `rows`
-    std::vector<char> hits;
-    std::atomic<std::size_t> next{0};
-    std::atomic<bool> failed{false};
-    std::mutex mutex;
-    std::condition_variable ended;
-    unsigned running = 0;
-    std::vector<std::exception_ptr> errors;  // one slot per worker
-
-    static constexpr std::size_t kChunk = 16;
-
-    void work(BaseRun& run, std::size_t worker) {
-        try {
-            for (;;) {
-                const std::size_t from = next.fetch_add(kChunk);
-                if (from >= rows.size() || failed) break;
-                const std::size_t to = std::min(from + kChunk, rows.size());
-                for (std::size_t i = from; i < to; ++i) hits[i] = PredictBase(run, rows[i], draws[i]).containsDraw;
-            }
-        } catch (...) {
-            errors[worker] = std::current_exception();
-            failed = true;
-        }
-        std::lock_guard lock(mutex);
-        --running;
-        ended.notify_all();
-    }
-
-    bool done() {
-        std::unique_lock lock(mutex);
-        return ended.wait_for(lock, std::chrono::milliseconds(2), [this] { return running == 0; });
-    }
-};
 
 }  // namespace
 
@@ -145,34 +89,22 @@ void BacktestHistoryRow(app::Program& prog) {
 }
 
 std::vector<int> BaseHitRows(app::Program& prog, const std::vector<int>& rows, unsigned workers) {
-    if (rows.empty()) return {};
-    if (workers == 0) workers = std::max(1u, std::thread::hardware_concurrency());
-    workers = static_cast<unsigned>(std::min<std::size_t>(workers, (rows.size() + Pass::kChunk - 1) / Pass::kChunk));
-
-    WindowDisabled disabled(prog.form1);
+    workers = WorkerCount(workers, rows.size());
     const forms::Grid& grid = app::historyGrid(prog.form1);
-    Pass pass{rows};
-    pass.draws.reserve(rows.size());
-    for (int r : rows) pass.draws.push_back(grid.text(r, 2));
-    pass.hits.assign(rows.size(), 0);
-    pass.errors.resize(workers);
-
+    std::vector<std::string> draws;
+    draws.reserve(rows.size());
+    for (int r : rows) draws.push_back(grid.text(r, 2));
     // The runs copy the window and the history here, on this thread; the workers read only them.
     std::vector<std::unique_ptr<BaseRun>> runs;
-    for (unsigned w = 0; w < workers; ++w) runs.push_back(std::make_unique<BaseRun>(prog, false));
-    {
-        std::vector<std::jthread> threads;
-        pass.running = workers;
-        for (unsigned w = 0; w < workers; ++w)
-            threads.emplace_back([&pass, &runs, w] { pass.work(*runs[w], w); });
-        while (!pass.done()) prog.host.yield();
-    }
-    for (const auto& e : pass.errors)
-        if (e) std::rethrow_exception(e);
+    for (unsigned w = 0; w < workers && !rows.empty(); ++w) runs.push_back(std::make_unique<BaseRun>(prog, false));
 
+    std::vector<char> held(rows.size(), 0);
+    RunOnWorkers(prog.host, prog.form1, rows.size(), workers, [&](unsigned w, std::size_t i) {
+        held[i] = PredictBase(*runs[w], rows[i], draws[i]).containsDraw;
+    });
     std::vector<int> hit;
     for (std::size_t i = 0; i < rows.size(); ++i)
-        if (pass.hits[i]) hit.push_back(rows[i]);
+        if (held[i]) hit.push_back(rows[i]);
     std::sort(hit.begin(), hit.end());
     return hit;
 }

@@ -12,6 +12,7 @@
 #include "filter/tolerance_run.h"
 #include "installation_fixture.h"
 #include "kill/kill_panel.h"
+#include "predict/base_prediction.h"
 #include "scripted_host.h"
 #include "tools/tools.h"
 
@@ -41,6 +42,7 @@ TEST_F(AssembledProgram, StartsDeclinesUpdateThenHistoryPageUnlocksLaterSteps) {
     kills::bindKillPanel(*prog);
     app::bindProgram(*prog);
     tools::bindTools(*prog);
+    predict::bindBasePrediction(*prog);
     app::run(*prog);
     ASSERT_FALSE(host.quitting());
     EXPECT_TRUE(stepEnabled(0));
