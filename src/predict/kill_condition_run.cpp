@@ -7,9 +7,9 @@
 
 namespace predict {
 
-KillConditionSpec BankerRun(Collect collect) { return {0, 11, 0, collect, false}; }
-KillConditionSpec PairRun() { return {6, 4, 12, Collect::Group6, true}; }
-KillConditionSpec SumRun() { return {1, 1, 2, Collect::Both, false}; }
+ConditionRunSetup BankerRun(Collect collect) { return {0, 11, 0, collect, false}; }
+ConditionRunSetup PairRun() { return {6, 4, 12, Collect::Group6, true}; }
+ConditionRunSetup SumRun() { return {1, 1, 2, Collect::Both, false}; }
 
 namespace {
 
@@ -29,39 +29,39 @@ std::string collected(forms::Form& f, Collect c) {
 
 // Puts the frame back as it was when the copy was made: the options first, since selecting one
 // rewrites the value box, then the value box.
-void restoreFrame(BaseRun& run, const KillConditionSpec& spec) {
+void restoreFrame(BaseRun& run, const ConditionRunSetup& setup) {
     forms::Form& f = run.form();
-    const BaseRun::FrameState& s = run.frameState(spec.valueBox);
-    auto& keep = app::keepDeleteOption(f, spec.keepOption);
-    auto& remove = app::keepDeleteOption(f, spec.keepOption + 1);
+    const BaseRun::FrameState& s = run.frameState(setup.valueBox);
+    auto& keep = app::keepDeleteOption(f, setup.keepOption);
+    auto& remove = app::keepDeleteOption(f, setup.keepOption + 1);
     if (s.remove) remove.setValue(true);
     else if (s.keep) keep.setValue(true);
     if (!s.keep) keep.setValue(false);
     if (!s.remove) remove.setValue(false);
-    auto& box = app::conditionValueBox(f, spec.valueBox);
+    auto& box = app::conditionValueBox(f, setup.valueBox);
     box.setText(s.text);
     box.setToolTip(s.toolTip);
 }
 
 }  // namespace
 
-const std::vector<std::uint16_t>& KillConditionRun(BaseRun& run, const KillConditionSpec& spec,
+const std::vector<std::uint16_t>& KillConditionRun(BaseRun& run, const ConditionRunSetup& setup,
                                                    const std::string& value) {
     std::string key = "run";
-    key += static_cast<char>('0' + spec.condition);
-    key += static_cast<char>('0' + static_cast<int>(spec.collect));
+    key += static_cast<char>('0' + setup.condition);
+    key += static_cast<char>('0' + static_cast<int>(setup.collect));
     key += value;
     if (const auto* codes = run.kept(key)) return *codes;
 
     forms::Form& f = run.form();
     allNumbers(f);
-    app::conditionValueBox(f, spec.valueBox).setText(value);
-    app::keepDeleteOption(f, spec.keepOption).setValue(true);
-    filter::ApplyCondition(f, run.undo(), run.context(), spec.condition);
-    std::vector<std::uint16_t> codes = KillCodes(collected(f, spec.collect));
-    if (spec.removeUndo) numbers::PopUndoStep(f, run.undo());
+    app::conditionValueBox(f, setup.valueBox).setText(value);
+    app::keepDeleteOption(f, setup.keepOption).setValue(true);
+    filter::ApplyCondition(f, run.undo(), run.context(), setup.condition);
+    std::vector<std::uint16_t> codes = KillCodes(collected(f, setup.collect));
+    if (setup.removeUndo) numbers::PopUndoStep(f, run.undo());
     allNumbers(f);
-    restoreFrame(run, spec);
+    restoreFrame(run, setup);
     return run.keep(key, std::move(codes));
 }
 

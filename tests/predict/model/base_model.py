@@ -278,15 +278,15 @@ def main():
             if len(parts) >= 4:
                 rows.append(parts[1] + parts[2] + parts[3])
     chosen = []
-    for spec in sys.argv[3:]:
-        if "-" in spec:
-            a, b = spec.split("-")
+    for arg in sys.argv[3:]:
+        if "-" in arg:
+            a, b = arg.split("-")
             chosen.extend(range(int(a), int(b) + 1))
-        elif spec.startswith("every"):
-            step = int(spec[5:])
+        elif arg.startswith("every"):
+            step = int(arg[5:])
             chosen.extend(range(step, len(rows) + 1, step))
         else:
-            chosen.append(int(spec))
+            chosen.append(int(arg))
     for v in chosen:
         print(v, "".join(killed(game, rows, v)), flush=True)
 
