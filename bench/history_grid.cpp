@@ -127,6 +127,7 @@ void BM_RebuildNoneCachedPredicted(benchmark::State& state) {
 BENCHMARK(BM_RebuildNoneCachedPredicted)
     ->Args({data::kD3, 0})
     ->Args({data::kSSC, benchsupport::kSscDraws})
+    ->UseRealTime()  // the work is on the workers: the calling thread's CPU time says little
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
 BENCHMARK(BM_RebuildAllCached)->Arg(8'732)->Arg(benchsupport::kSscDraws)->Unit(benchmark::kMillisecond)->Iterations(3);
