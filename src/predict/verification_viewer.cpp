@@ -96,9 +96,27 @@ double wellFormedIssueLength(const data::Session& s) {
     return sum == 0 ? data::IssueLength(s.lotteryKind) : sum;
 }
 
+// The record lines of the decoded file, without its header line. A line ends at CR LF, CR or LF;
+// the text after the last line end is a line when it is not empty.
+std::vector<std::string_view> recordLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t pos = 0;
+    bool header = true;
+    while (pos < text.size()) {
+        std::size_t end = pos;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+        if (!header) lines.push_back(text.substr(pos, end - pos));
+        header = false;
+        pos = end;
+        if (pos < text.size() && text[pos] == '\r') ++pos;
+        if (pos < text.size() && text[pos] == '\n') ++pos;
+    }
+    return lines;
+}
+
 // The records whose issue field has the well-formed length, then the most recent `recent` of
 // them (all when recent is not positive; a fraction counts as the next whole number).
-std::vector<std::size_t> recordsToShow(const std::vector<std::string>& lines, int issueLength, double wellFormed,
+std::vector<std::size_t> recordsToShow(const std::vector<std::string_view>& lines, int issueLength, double wellFormed,
                                        double recent) {
     std::vector<std::size_t> kept;
     kept.reserve(lines.size());
@@ -149,7 +167,7 @@ void colourRow(Grid& grid, int r) {
     if (!grid.text(r, 14).empty()) setWhiteBold(grid, r, 14);
 }
 
-void fillGrid(Grid& grid, const std::vector<std::string>& lines, const std::vector<std::size_t>& shown, int issueLength) {
+void fillGrid(Grid& grid, const std::vector<std::string_view>& lines, const std::vector<std::size_t>& shown, int issueLength) {
     grid.setRows(static_cast<int>(shown.size()) + 1);
     for (std::size_t k = 0; k < shown.size(); ++k) {
         const int r = static_cast<int>(k) + 1;
@@ -161,31 +179,13 @@ void fillGrid(Grid& grid, const std::vector<std::string>& lines, const std::vect
 
 }  // namespace
 
-std::array<std::string, 15> VerificationFields(const std::string& line, int issueLength) {
+std::array<std::string, 15> VerificationFields(std::string_view line, int issueLength) {
     std::array<std::string, 15> fields;
     std::size_t pos = 0;
     fields[0] = takeChars(line, pos, issueLength);
     fields[1] = takeChars(line, pos, 3);
     for (std::size_t j = 2; j < fields.size(); ++j) fields[j] = takeChars(line, pos, 2);
     return fields;
-}
-
-std::vector<std::string> VerificationRecordLines(const std::string& gbkBytes) {
-    // GBK trail bytes are never CR or LF, so the lines can be cut before decoding.
-    std::vector<std::string> lines;
-    const std::size_t n = gbkBytes.size();
-    std::size_t pos = 0;
-    bool header = true;
-    while (pos < n) {
-        std::size_t end = gbkBytes.find_first_of("\r\n", pos);
-        if (end == std::string::npos) end = n;
-        if (!header) lines.push_back(platform::fromGbk(gbkBytes.substr(pos, end - pos)));
-        header = false;
-        pos = end;
-        if (pos < n && gbkBytes[pos] == '\r') ++pos;
-        if (pos < n && gbkBytes[pos] == '\n') ++pos;
-    }
-    return lines;
 }
 
 void LoadVerificationData(app::Program& prog) {
@@ -197,7 +197,9 @@ void LoadVerificationData(app::Program& prog) {
     const double recent = askRecentIssues(prog.host);
 
     const int issueLength = data::IssueLength(s.lotteryKind);
-    const std::vector<std::string> lines = VerificationRecordLines(*bytes);
+    // A GBK trail byte is never CR or LF, so decoding the whole file at once cuts no line.
+    const std::string text = platform::fromGbk(*bytes);
+    const std::vector<std::string_view> lines = recordLines(text);
     const std::vector<std::size_t> shown = recordsToShow(lines, issueLength, wellFormedIssueLength(s), recent);
 
     Grid& grid = app::verificationGrid(f);

@@ -10,7 +10,7 @@
 
 #include <array>
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace app {
 struct Program;
@@ -21,11 +21,7 @@ namespace predict {
 // The fifteen cells of one record line (decoded text) for an issue of issueLength characters: the
 // issue, the drawn number, then the thirteen two-character fields. Fields past the end of a short
 // line are empty; characters past the last field are ignored.
-std::array<std::string, 15> VerificationFields(const std::string& line, int issueLength);
-
-// The record lines of a verification file's GBK bytes, decoded, without the header line. A line
-// ends at CR LF, CR or LF; the text after the last line end is a line when it is not empty.
-std::vector<std::string> VerificationRecordLines(const std::string& gbkBytes);
+std::array<std::string, 15> VerificationFields(std::string_view line, int issueLength);
 
 // Click of Command561(1). While it runs, the left bar, Command561(1), Command784(0) and (1) are
 // disabled; every way out enables them again. A verification file that is missing, unreadable or
