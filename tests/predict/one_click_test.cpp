@@ -146,7 +146,7 @@ TEST_F(OneClick, ChainAppliesThreePredictionsToTheImportedBaseAndPutsTheBoxesBac
         {"left bar, boxes with text, banker frame on 删除", "Command1", 5, "01,05,", "3,", "12,最少出1个,最多出3个", true, true, 2, false},
         {"a second run after one left unfiltered back", "Command107", 2, "07", "9", "5", false, true, 1, true},
     };
-    std::optional<Lists> first;
+    std::optional<Lists> first, firstResult;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto& f = form();
@@ -180,6 +180,10 @@ TEST_F(OneClick, ChainAppliesThreePredictionsToTheImportedBaseAndPutsTheBoxesBac
 
         const Lists expected = afterC(afterB(afterA(imported, pA), pB), pC);
         EXPECT_EQ(lists(), expected);
+        if (firstResult) {
+            EXPECT_EQ(lists(), *firstResult) << "every way in gives the same lists";
+        }
+        firstResult = lists();
         EXPECT_LT(expected.group6.size(), imported.group6.size());
         EXPECT_EQ(app::group6CountLabel(f).caption(),
                   "本次预测组选6数据总共有" + std::to_string(numbersOf(expected.group6).size()) + "注");
