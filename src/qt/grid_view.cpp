@@ -94,7 +94,34 @@ void GridTableModel::detach() {
 
 // ---- view -------------------------------------------------------------------------------------
 
-GridView::GridView(FormView& f, forms::Grid& g) : ControlView(f, g), table_(new QTableView), model_(new GridTableModel(&g, table_)) {
+namespace {
+
+// The top row stands whole right under the header, on the last page too: there the table would
+// rather end with the last row at its bottom edge and cut the top row in half.
+class TopRowTable : public QTableView {
+protected:
+    void scrollContentsBy(int dx, int dy) override {
+        QTableView::scrollContentsBy(dx, dy);
+        keepTopRowWhole();
+    }
+    void updateGeometries() override {
+        QTableView::updateGeometries();
+        keepTopRowWhole();
+    }
+
+private:
+    void keepTopRowWhole() {
+        const int top = verticalScrollBar()->value();
+        QHeaderView* rows = verticalHeader();
+        if (top <= 0 || top >= rows->count() || rows->offset() == rows->sectionPosition(rows->logicalIndex(top))) return;
+        rows->setOffsetToSectionPosition(top);
+        viewport()->update();
+    }
+};
+
+}  // namespace
+
+GridView::GridView(FormView& f, forms::Grid& g) : ControlView(f, g), table_(new TopRowTable), model_(new GridTableModel(&g, table_)) {
     adopt(table_);
     table_->setModel(model_);
     table_->setSelectionMode(QAbstractItemView::NoSelection);

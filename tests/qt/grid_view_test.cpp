@@ -140,6 +140,31 @@ TEST_F(GridFixture, CurrentAndTopRowFollowTheModelAndTheClick) {
     EXPECT_EQ(grid.topRow(), 11);
 }
 
+// The history page shows its newest rows by setting the top row: that row stands whole right under
+// the header, on every page of the grid.
+TEST_F(GridFixture, TheTopRowStandsWholeUnderTheHeader) {
+    grid.setCols(3);
+    grid.setRows(1001);
+    grid.setRowHeight(0, 400);  // a header taller than its own text needs
+    for (int r = 1; r <= 1000; ++r) grid.setText(r, 1, std::to_string(r));
+    show();
+    QHeaderView* header = table()->horizontalHeader();
+    const int lastTop = model()->gridRow(table()->verticalScrollBar()->maximum());  // the top row of the last page
+    ASSERT_GT(lastTop, 970);
+    for (int top : {1, 500, 970, lastTop, 1000}) {
+        SCOPED_TRACE(top);
+        grid.setTopRow(top);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(header->height(), qtview::Scale(96).px(400)) << "the header has the fixed row's height";
+        EXPECT_EQ(table()->viewport()->y(), header->geometry().bottom() + 1) << "the cells begin where the header ends";
+        const int first = table()->rowAt(0);
+        EXPECT_EQ(model()->gridRow(first), std::min(top, lastTop));
+        EXPECT_EQ(table()->visualRect(model()->index(first, 1)).top(), 0) << "the first row shown is whole";
+    }
+    EXPECT_TRUE(table()->viewport()->rect().contains(table()->visualRect(at(1000, 1)))) << "the last row in view";
+    qttest::saveScreenshot(*view, "grid-top-row");
+}
+
 TEST_F(GridFixture, MillionRowsScrollToTheLastRowWithItsColour) {
     constexpr int kRows = 1'000'000;
     grid.beginUpdate();
