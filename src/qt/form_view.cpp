@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "qt/control_views.h"
+
 namespace qtview {
 
 using forms::Control;

@@ -12,7 +12,7 @@
 #include <QWidget>
 
 #include "forms/form.h"
-#include "qt/control_views.h"
+#include "qt/control_view.h"
 #include "qt/convert.h"
 
 class QMenuBar;
