@@ -1,4 +1,5 @@
 // The grid's table view: roles from the cell styles, gathered repaints, position and a million rows.
+#include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <QImage>
 #include <QScrollBar>
@@ -6,6 +7,8 @@
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "forms/form.h"
 #include "qt/form_view.h"
@@ -74,6 +77,51 @@ TEST_F(GridFixture, CellsShowTheirTextsColoursAndBold) {
     QCoreApplication::processEvents();
     EXPECT_EQ(model()->rowCount(), 4);
     EXPECT_FALSE(table()->horizontalHeader()->isVisible());
+}
+
+// Qt's model tester watches the table model while the grid grows, shrinks, loses and regains its
+// header and is emptied: every answer of the model stays within Qt's rules for a table model.
+TEST_F(GridFixture, TheTableModelKeepsQtsRulesThroughEveryChangeOfShape) {
+    grid.setCols(3);
+    grid.setRows(11);
+    show();
+    static QStringList failures;
+    failures.clear();
+    QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& where, const QString& text) {
+        if (where.category && QByteArray(where.category).startsWith("qt.modeltest")) failures << text;
+    });
+    QAbstractItemModelTester tester(model(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    auto fill = [&] {
+        for (int r = 0; r < grid.rows(); ++r)
+            for (int c = 0; c < grid.cols(); ++c) grid.setText(r, c, std::to_string(r) + "," + std::to_string(c));
+    };
+    const Step steps[] = {
+        {"texts written", fill},
+        {"more rows", [&] { grid.setRows(101); fill(); }},
+        {"more columns", [&] { grid.setCols(6); fill(); }},
+        {"fewer rows", [&] { grid.setRows(5); }},
+        {"fewer columns", [&] { grid.setCols(2); }},
+        {"no header row", [&] { grid.setFixedRows(0); }},
+        {"the header back", [&] { grid.setFixedRows(1); }},
+        {"only the header", [&] { grid.setRows(1); }},
+        {"no columns", [&] { grid.setCols(0); }},
+        {"rows and columns again", [&] { grid.setCols(5); grid.setRows(20); fill(); }},
+        {"cleared", [&] { grid.clear(); }},
+    };
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.what);
+        st.change();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(model()->rowCount(), std::max(0, grid.rows() - model()->headerRows()));
+        EXPECT_EQ(model()->columnCount(), grid.cols());
+        EXPECT_TRUE(failures.isEmpty()) << failures.join('\n').toStdString();
+        failures.clear();
+    }
+    qInstallMessageHandler(previous);
 }
 
 TEST_F(GridFixture, ManyWritesRepaintOnceAndAChangeOfShapeResets) {
