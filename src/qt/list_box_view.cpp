@@ -1,4 +1,6 @@
 // A list box: its items, the current one, the ticks of a check-box list and the top item.
+#include <algorithm>
+
 #include <QListWidget>
 
 #include "forms/form.h"
@@ -36,8 +38,10 @@ protected:
     void applyKind(Prop p) override {
         forms::ListBox& l = model();
         switch (p) {
+            case Prop::Geometry: layoutColumns(l); break;
             case Prop::Items:
             case Prop::Other: {
+                layoutColumns(l);
                 w_->clear();
                 for (int i = 0; i < l.listCount(); ++i) {
                     auto* item = new QListWidgetItem(qs(l.item(i)), w_);
@@ -55,6 +59,17 @@ protected:
             }
             default: break;
         }
+    }
+
+private:
+    // Several columns: the items flow down each column and on into the next.
+    void layoutColumns(const forms::ListBox& l) {
+        if (l.columns() <= 0) return;
+        w_->setFlow(QListView::TopToBottom);
+        w_->setWrapping(true);
+        w_->setResizeMode(QListView::Adjust);
+        int width = (w_->width() - 2 * w_->frameWidth()) / l.columns();
+        w_->setGridSize(QSize(std::max(width, 1), w_->fontMetrics().height() + 6));
     }
 };
 
