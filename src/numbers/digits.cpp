@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "forms/utf8.h"
@@ -125,6 +126,31 @@ std::string SumTailText(const std::string& number) { return std::string(1, stati
 int SumTailOf(const std::string& number) {
     auto v = values(number);
     return (v[0] + v[1] + v[2]) % 10;
+}
+
+namespace {
+
+// Sum tail and span of the first three values.
+std::pair<int, int> sumTailAndSpan(const std::string& number) {
+    auto v = values(number);
+    return {(v[0] + v[1] + v[2]) % 10, *std::max_element(v.begin(), v.end()) - *std::min_element(v.begin(), v.end())};
+}
+
+}  // namespace
+
+int SumTailSpanAddTail(const std::string& number) {
+    auto [t, s] = sumTailAndSpan(number);
+    return (s + t) % 10;
+}
+
+int SumTailSpanProductTail(const std::string& number) {
+    auto [t, s] = sumTailAndSpan(number);
+    return t * s % 10;
+}
+
+int SumTailSpanDifference(const std::string& number) {
+    auto [t, s] = sumTailAndSpan(number);
+    return t > s ? t - s : s - t;
 }
 
 std::string MeanDigitText(const std::string& number) {

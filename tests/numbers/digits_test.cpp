@@ -117,6 +117,19 @@ TEST(DigitFeatures, KillFeatureTails) {
     });
 }
 
+TEST(DigitFeatures, SumTailSpanTargets) {
+    run({
+        {"SumTailSpanDifference 909: |8 - 9|", [] { return SumTailSpanDifference("909"); }, 1},
+        {"SumTailSpanAddTail 909: 17", [] { return SumTailSpanAddTail("909"); }, 7},
+        {"SumTailSpanProductTail 909: 72", [] { return SumTailSpanProductTail("909"); }, 2},
+        {"SumTailSpanDifference 906: |5 - 9|", [] { return SumTailSpanDifference("906"); }, 4},
+        {"SumTailSpanAddTail 955: 9 + 4", [] { return SumTailSpanAddTail("955"); }, 3},
+        {"SumTailSpanProductTail 955: 36", [] { return SumTailSpanProductTail("955"); }, 6},
+        {"header text gives 0", [] { return SumTailSpanAddTail(kHeader) + SumTailSpanProductTail(kHeader) + SumTailSpanDifference(kHeader); }, 0},
+        {"a letter counts 0", [] { return SumTailSpanDifference("9x9"); }, 1},
+    });
+}
+
 TEST(DigitFeatures, IsGroup6) {
     struct Case { const char* number; bool want; };
     for (auto c : std::vector<Case>{{"123", true}, {"121", false}, {"111", false}, {"12", true}, {"1", false},
