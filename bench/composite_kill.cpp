@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include <malloc.h>
+
 #include "forms/grid.h"
 #include "kill/composite/backtest.h"
 #include "kill/composite/formula.h"
@@ -16,6 +18,12 @@ namespace {
 
 using benchsupport::residentKb;
 using composite::CoefficientTable;
+
+// Bytes allocated on the heap now (glibc), large blocks included: finer than the resident memory.
+double heapMB() {
+    struct mallinfo2 m = mallinfo2();
+    return static_cast<double>(m.uordblks + m.hblkhd) / (1024 * 1024);
+}
 
 forms::Grid& sscHistory() {
     static forms::Grid grid = [] {
@@ -64,13 +72,13 @@ void BM_WriteOneMethod(benchmark::State& state) {
     const forms::Grid& history = sscHistory();
     const composite::Backtest bt = composite::ComputeBacktest(history, CoefficientTable::ThreeDSslSsc, index);
     forms::Grid result = resultGrid();
-    const long before = residentKb();
+    const double before = heapMB();
     for (auto _ : state) composite::WriteBacktest(bt, history, result);
     state.SetItemsProcessed(state.iterations() * draws(history));
     state.counters["rows"] = draws(history);
     state.counters["styled_cells"] = static_cast<double>(result.styledCellCount());
     state.counters["rss_MB"] = static_cast<double>(residentKb()) / 1024;
-    state.counters["grid_growth_MB"] = static_cast<double>(residentKb() - before) / 1024;
+    state.counters["grid_heap_MB"] = heapMB() - before;
     state.SetLabel(bt.method->caption);
 }
 BENCHMARK(BM_WriteOneMethod)->Arg(23)->Arg(28)->Arg(25)->Unit(benchmark::kMillisecond);
@@ -121,12 +129,12 @@ BENCHMARK(BM_KillTextsOfAllMethods)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecon
 // Two million correct marks (440,000 rows of five kills, back, fore and bold each) in an empty grid.
 void BM_TwoMillionMarks(benchmark::State& state) {
     const int rows = 440'000;
-    long growth = 0;
+    double growth = 0;
     for (auto _ : state) {
         state.PauseTiming();
         forms::Grid g = resultGrid();
         g.setRows(rows + 2);
-        const long before = residentKb();
+        const double before = heapMB();
         state.ResumeTiming();
         g.beginUpdate();
         for (int r = 1; r <= rows; ++r)
@@ -137,13 +145,13 @@ void BM_TwoMillionMarks(benchmark::State& state) {
             }
         g.endUpdate();
         state.PauseTiming();
-        growth = residentKb() - before;
+        growth = heapMB() - before;
         benchmark::DoNotOptimize(g.styledCellCount());
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * rows * 5);
     state.counters["marks"] = rows * 5;
-    state.counters["style_growth_MB"] = static_cast<double>(growth) / 1024;
+    state.counters["style_heap_MB"] = growth;
 }
 BENCHMARK(BM_TwoMillionMarks)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -165,6 +165,7 @@ Grid::StyleIndex Grid::intern(const Style& s) {
     while (!d_->unused.empty()) {
         StyleIndex i = d_->unused.back();
         d_->unused.pop_back();
+        d_->listed[i] = false;
         if (d_->uses[i] != 0) continue;  // taken up again since
         d_->paletteIndex.erase(d_->palette[i]);
         d_->palette[i] = s;
@@ -176,6 +177,7 @@ Grid::StyleIndex Grid::intern(const Style& s) {
     auto i = static_cast<StyleIndex>(d_->palette.size());
     d_->palette.push_back(s);
     d_->uses.push_back(0);
+    d_->listed.push_back(false);
     d_->paletteIndex.emplace(s, i);
     return i;
 }
@@ -184,7 +186,9 @@ Grid::StyleIndex Grid::intern(const Style& s) {
 void Grid::release(StyleIndex i) {
     if (i == 0) return;
     --d_->styledCells;
-    if (i != kOverflow && --d_->uses[i] == 0) d_->unused.push_back(i);
+    if (i == kOverflow || --d_->uses[i] != 0 || d_->listed[i]) return;
+    d_->unused.push_back(i);
+    d_->listed[i] = true;
 }
 
 // The cell (r, c), whose style was from, takes the style s.
@@ -226,6 +230,7 @@ void Grid::forgetStyles() {
     d_->palette.assign(1, Style{});
     d_->uses.assign(1, 0);
     d_->unused.clear();
+    d_->listed.assign(1, false);
     d_->paletteIndex.clear();
     std::vector<std::vector<StyleIndex>>().swap(d_->styleIndex);
     d_->overflow.clear();

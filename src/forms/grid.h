@@ -113,7 +113,8 @@ private:
         std::vector<std::vector<std::string>> cells;  // cells[col][row]
         std::vector<Style> palette{Style{}};            // palette[0] is unused
         std::vector<std::uint32_t> uses{0};             // cells using each palette entry
-        std::vector<StyleIndex> unused;                 // entries whose uses fell to 0
+        std::vector<StyleIndex> unused;                 // entries whose uses fell to 0, each once
+        std::vector<bool> listed{false};                // the entry is in unused
         std::unordered_map<Style, StyleIndex, StyleHash> paletteIndex;
         std::vector<std::vector<StyleIndex>> styleIndex;  // [col][row]; empty: no styled cell in the column
         std::unordered_map<std::uint64_t, Style> overflow;
