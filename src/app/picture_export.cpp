@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "app/program.h"
+#include "data/settings.h"
 #include "forms/form.h"
 #include "forms/host.h"
 #include "forms/utf8.h"
@@ -119,9 +120,13 @@ void ExportNumbersPicture(Program& prog) {
                                                       text("Text1"), text("Text2")))
         picture.print(line);
 
-    // The viewer opens the picture only when it was saved.
-    if (prog.host.savePicture(picture, kResultPicturePixels, kResultPicturePixels, path))
-        prog.host.openWithDesktop(path);
+    // A picture that could not be saved is reported, so that nobody takes it for saved; the
+    // viewer opens only a saved one.
+    if (!prog.host.savePicture(picture, kResultPicturePixels, kResultPicturePixels, path)) {
+        data::ReportSaveFailure(prog.host);
+        return;
+    }
+    prog.host.openWithDesktop(path);
 }
 
 void bindPictureExport(Program& prog) {

@@ -8,6 +8,9 @@
 #include "filter/tolerance.h"
 #include "filter/tolerance_run.h"
 #include "kill/kill_panel.h"
+#include "predict/base_prediction.h"
+#include "predict/one_click.h"
+#include "predict/verification_viewer.h"
 #include "tools/tools.h"
 
 namespace assembly {
@@ -15,12 +18,16 @@ namespace assembly {
 // The filter handlers come first: the presets of the start-up rely on them.
 void assembleProgram(app::Program& prog) {
     filter::bindToleranceHandlers(prog);
-    filter::bindToleranceRun(prog, filter::bindConditionHandlers(prog));
+    auto filterState = filter::bindConditionHandlers(prog);
+    filter::bindToleranceRun(prog, filterState);
     filter::bindResultViewHandlers(prog);
     filter::bindPairTableDialog(prog);
     kills::bindKillPanel(prog);
     app::bindProgram(prog);
     tools::bindTools(prog);
+    predict::bindBasePrediction(prog);
+    predict::bindPredictionCommand(prog, filterState);
+    predict::bindVerificationViewer(prog);
     app::run(prog);
 }
 

@@ -18,7 +18,8 @@ bool isAscii(const std::string& s) {
 
 int valueOf(char32_t c) { return c >= U'0' && c <= U'9' ? static_cast<int>(c - U'0') : 0; }
 
-// The first three characters of a text; a missing one is 0 (which has no digit value).
+// The first three characters of a text; a missing one is 0 (which has no digit value), and only
+// `present` tells it from a NUL character.
 struct Three {
     std::array<char32_t, 3> c{0, 0, 0};
     int present = 0;
@@ -86,7 +87,14 @@ std::string SortDigits(const std::string& s, bool descending) {
 
 bool IsGroup6(const std::string& number) {
     Three t = firstThree(number);
-    return t.c[0] != t.c[1] && t.c[0] != t.c[2] && t.c[1] != t.c[2];
+    // A missing character is the empty text: equal to another missing one, unlike any character
+    // (a NUL character included).
+    auto same = [&t](int a, int b) {
+        const bool missingA = a >= t.present, missingB = b >= t.present;
+        if (missingA || missingB) return missingA && missingB;
+        return t.c[static_cast<std::size_t>(a)] == t.c[static_cast<std::size_t>(b)];
+    };
+    return !same(0, 1) && !same(0, 2) && !same(1, 2);
 }
 
 int DigitByRank(const std::string& number, int rank) {

@@ -1,8 +1,10 @@
 #include "qt/application.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QTranslator>
 
 #include "qt/convert.h"
 
@@ -28,9 +30,20 @@ public:
     }
 };
 
+// Qt's own dialogs (file, colour, input) speak the program's language. Without the translations
+// installed they stay in English; nothing else depends on them.
+void loadQtTranslations() {
+    auto* qtbase = new QTranslator(qApp);
+    if (qtbase->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtbase);
+    else
+        delete qtbase;
+}
+
 }  // namespace
 
 void prepareApplication() {
+    loadQtTranslations();
     QApplication::setApplicationName(QString::fromUtf8(kAppTitle));
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(new CompactIndicators(fusion));
     // Controls without a font of their own use 9 points, with the CJK font behind any other.

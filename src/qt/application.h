@@ -6,7 +6,8 @@ namespace qtview {
 // The application's title: the caption of message boxes that bring none.
 inline constexpr const char* kAppTitle = "三码组选";
 
-// Names the application and gives it a style and a default font that shows Chinese text.
+// Names the application, loads Qt's Chinese translations for its standard dialogs and gives it a
+// style and a default font that shows Chinese text.
 // Call once after the QApplication exists.
 void prepareApplication();
 

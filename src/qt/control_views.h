@@ -1,76 +1,37 @@
-// The view of one control: a widget kept equal to the control's model. Model changes arrive as
-// apply(prop) and are applied with the widget's signals blocked; a user action writes the model
-// once and then brings the widget back to whatever the model (and its handlers) made of it.
+// One view per kind of control: each kind's view lives in a file of its own and is made by the
+// function named after it; makeControlView chooses by the control's kind.
 #pragma once
 
 #include <memory>
 
-#include <QPointer>
-#include <QWidget>
-
 #include "forms/control.h"
+#include "qt/control_view.h"
 
 namespace qtview {
 
 class FormView;
 
-class ControlView {
-public:
-    ControlView(FormView& form, forms::Control& c);
-    virtual ~ControlView();
-    ControlView(const ControlView&) = delete;
-    ControlView& operator=(const ControlView&) = delete;
-
-    forms::Control& control() const { return *control_; }
-    FormView& formView() const { return form_; }
-    // The widget that shows the control; null for controls without one (timers, menus).
-    virtual QWidget* widget() const = 0;
-    // Where the control's children go.
-    virtual QWidget* container() const { return widget(); }
-
-    // Brings the view up to the model for one kind of change.
-    virtual void apply(forms::Prop p);
-    void applyAll();
-    // The model's visible flag and, for a child of a tab strip, whether its tab is active.
-    bool shownByModel() const;
-    // The form is gone: drop every reference to the model.
-    virtual void detach() { control_ = nullptr; }
-    bool attached() const { return control_ != nullptr; }
-    // True while the view writes the model or applies it: notifications for this control are
-    // then left to the view, which applies the whole control when it is done.
-    bool busy() const { return busy_ > 0; }
-
-protected:
-    // Sets the widget once (parented into the container of the control's parent).
-    void adopt(QWidget* w);
-    virtual void applyGeometry();
-    virtual void applyColours();
-    virtual void applyFont();
-    void applyVisibility();
-    void applyParent();
-    struct Busy {
-        explicit Busy(ControlView& v) : v_(v) { ++v_.busy_; }
-        ~Busy() { --v_.busy_; }
-        ControlView& v_;
-    };
-    // Runs a user action on the model unless the view is busy or detached; then re-applies.
-    template <class F>
-    void fromUser(F&& f) {
-        if (!attached() || busy()) return;
-        {
-            Busy b(*this);
-            f();
-        }
-        if (attached()) applyAll();
-    }
-    // Mouse clicks and double clicks on a passive widget raise Click and DblClick.
-    void forwardClicks(QWidget* w);
-
-    FormView& form_;
-    forms::Control* control_;
-    int busy_ = 0;
-};
-
 std::unique_ptr<ControlView> makeControlView(FormView& form, forms::Control& c);
+
+// Each takes a control of its own kind.
+using ViewMaker = std::unique_ptr<ControlView> (*)(FormView&, forms::Control&);
+std::unique_ptr<ControlView> makeLabelView(FormView& f, forms::Control& c);
+std::unique_ptr<ControlView> makeTextBoxView(FormView& f, forms::Control& c);
+std::unique_ptr<ControlView> makeCommandButtonView(FormView& f, forms::Control& c);
+// Check boxes and option buttons share one view.
+std::unique_ptr<ControlView> makeCheckableView(FormView& f, forms::Control& c);
+std::unique_ptr<ControlView> makeComboBoxView(FormView& f, forms::Control& c);
+std::unique_ptr<ControlView> makeListBoxView(FormView& f, forms::Control& c);
+std::unique_ptr<ControlView> makeFrameView(FormView& f, forms::Control& c);
+std::unique_ptr<ControlView> makeTabStripView(FormView& f, forms::Control& c);
+std::unique_ptr<ControlView> makeProgressBarView(FormView& f, forms::Control& c);
+std::unique_ptr<ControlView> makeScrollBarView(FormView& f, forms::Control& c);
+std::unique_ptr<ControlView> makePictureBoxView(FormView& f, forms::Control& c);
+std::unique_ptr<ControlView> makeImageView(FormView& f, forms::Control& c);
+std::unique_ptr<ControlView> makeLineView(FormView& f, forms::Control& c);
+std::unique_ptr<ControlView> makeTimerView(FormView& f, forms::Control& c);
+std::unique_ptr<ControlView> makeMenuView(FormView& f, forms::Control& c);
+std::unique_ptr<ControlView> makeWebViewView(FormView& f, forms::Control& c);
+std::unique_ptr<ControlView> makeGridView(FormView& f, forms::Control& c);
 
 }  // namespace qtview

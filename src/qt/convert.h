@@ -18,6 +18,8 @@ inline const char* kCjkFont = "WenQuanYi Micro Hei";
 
 inline QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 inline std::string u8(const QString& s) { return s.toStdString(); }
+// A caption on a button: every "&" is shown as it stands, none makes a mnemonic.
+inline QString plainCaption(const std::string& caption) { return qs(caption).replace('&', QStringLiteral("&&")); }
 
 inline QColor toQColor(forms::Colour c) { return QColor(forms::red(c), forms::green(c), forms::blue(c)); }
 inline forms::Colour fromQColor(const QColor& c) { return forms::rgb(c.red(), c.green(), c.blue()); }

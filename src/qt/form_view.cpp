@@ -7,7 +7,11 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include "qt/control_views.h"
 
 namespace qtview {
 
@@ -216,7 +220,11 @@ void FormView::applyWindowGeometry() {
         QSize inner(std::max(1, scale_.px(form_->width()) - m.width()), std::max(1, scale_.px(form_->height()) - m.height()));
         if (form_->fixedDialog()) setFixedSize(inner);
         else resize(inner);
-        move(scale_.px(form_->left()), scale_.px(form_->top()));
+        const QPoint place(scale_.px(form_->left()), scale_.px(form_->top()));
+        if (pos() != place) move(place);
+        // Already there as far as Qt knows; but a window system that fits a larger window on the
+        // screen moves it before it says so, so the place is asked for again.
+        else if (isVisible() && windowHandle()) windowHandle()->setPosition(geometry().topLeft());
     }
     --applying_;
 }
@@ -294,6 +302,18 @@ void FormView::moveEvent(QMoveEvent* e) {
         frameArrived();
         return;
     }
+    // The form takes the new place after the size that came with it: a window system that moves a
+    // window to fit an enlargement on the screen moves it back when the form refuses the size.
+    if (placePending_) return;
+    placePending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        placePending_ = false;
+        takePlace();
+    });
+}
+
+void FormView::takePlace() {
+    if (!form_ || applying_ || !isVisible()) return;
     QPoint p = pos();
     if (p.x() == scale_.px(form_->left()) && p.y() == scale_.px(form_->top())) return;
     ++applying_;

@@ -12,7 +12,7 @@
 #include <QWidget>
 
 #include "forms/form.h"
-#include "qt/control_views.h"
+#include "qt/control_view.h"
 #include "qt/convert.h"
 
 class QMenuBar;
@@ -77,6 +77,8 @@ private:
     // Tells the form how much of its outer size is frame, title and menu bar.
     void reportNonClient();
     void frameArrived();
+    // The window's place, as the window system left it, becomes the form's.
+    void takePlace();
     QSize frameMargins() const;
 
     forms::Form* form_;
@@ -85,6 +87,7 @@ private:
     QMenuBar* menuBar_;
     std::unordered_map<const forms::Control*, std::unique_ptr<ControlView>> views_;
     int applying_ = 0;
+    bool placePending_ = false;
     QSize margins_;  // frame margins the window had when its size was last set
 };
 

@@ -6,95 +6,40 @@
 #include <QTimer>
 
 #include "forms/form.h"
+#include "qt/control_views.h"
 #include "qt/convert.h"
 #include "qt/form_view.h"
 
 namespace qtview {
 
-// ---- table model ------------------------------------------------------------------------------
-
-GridTableModel::GridTableModel(const forms::Grid* grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid) {
-    if (grid_) {
-        headerRows_ = grid_->fixedRows() > 0 ? 1 : 0;
-        rows_ = grid_->rows();
-        cols_ = grid_->cols();
-    }
-}
-
-int GridTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : std::max(0, rows_ - headerRows_);
-}
-
-int GridTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : cols_; }
-
 namespace {
 
-Qt::Alignment alignmentOf(int a) {
-    // 0-2 left, 3-5 centre, 6-8 right (each top, centre, bottom); 9 general (left).
-    Qt::Alignment h = Qt::AlignLeft, v = Qt::AlignVCenter;
-    if (a >= 0 && a <= 8) {
-        h = a < 3 ? Qt::AlignLeft : a < 6 ? Qt::AlignHCenter : Qt::AlignRight;
-        v = a % 3 == 0 ? Qt::AlignTop : a % 3 == 1 ? Qt::AlignVCenter : Qt::AlignBottom;
+// The top row stands whole right under the header, on the last page too: there the table would
+// rather end with the last row at its bottom edge and cut the top row in half.
+class TopRowTable : public QTableView {
+protected:
+    void scrollContentsBy(int dx, int dy) override {
+        QTableView::scrollContentsBy(dx, dy);
+        keepTopRowWhole();
     }
-    return h | v;
-}
+    void updateGeometries() override {
+        QTableView::updateGeometries();
+        keepTopRowWhole();
+    }
+
+private:
+    void keepTopRowWhole() {
+        const int top = verticalScrollBar()->value();
+        QHeaderView* rows = verticalHeader();
+        if (top <= 0 || top >= rows->count() || rows->offset() == rows->sectionPosition(rows->logicalIndex(top))) return;
+        rows->setOffsetToSectionPosition(top);
+        viewport()->update();
+    }
+};
 
 }  // namespace
 
-QVariant GridTableModel::cell(int r, int c, int role) const {
-    if (!grid_ || !grid_->inRange(r, c)) return {};
-    switch (role) {
-        case Qt::DisplayRole: return qs(grid_->text(r, c));
-        case Qt::BackgroundRole: return toQColor(grid_->cellBackColor(r, c));
-        case Qt::ForegroundRole: return toQColor(grid_->cellForeColor(r, c));
-        case Qt::FontRole:
-            if (grid_->cellBold(r, c)) return bold_;
-            return {};
-        case Qt::TextAlignmentRole: return QVariant::fromValue(alignmentOf(grid_->colAlignment(c)));
-        default: return {};
-    }
-}
-
-QVariant GridTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid()) return {};
-    return cell(gridRow(index.row()), index.column(), role);
-}
-
-QVariant GridTableModel::headerData(int section, Qt::Orientation o, int role) const {
-    if (o != Qt::Horizontal || headerRows_ == 0) return {};
-    return cell(0, section, role);
-}
-
-bool GridTableModel::refresh() {
-    int header = grid_ && grid_->fixedRows() > 0 ? 1 : 0;
-    int rows = grid_ ? grid_->rows() : 0;
-    int cols = grid_ ? grid_->cols() : 0;
-    if (rows != rows_ || cols != cols_ || header != headerRows_) {
-        beginResetModel();
-        rows_ = rows;
-        cols_ = cols;
-        headerRows_ = header;
-        endResetModel();
-        return true;
-    }
-    if (rowCount() > 0 && cols_ > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, cols_ - 1));
-    if (cols_ > 0) emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
-    return false;
-}
-
-void GridTableModel::setBaseFont(const QFont& f) {
-    bold_ = f;
-    bold_.setBold(true);
-}
-
-void GridTableModel::detach() {
-    grid_ = nullptr;
-    refresh();
-}
-
-// ---- view -------------------------------------------------------------------------------------
-
-GridView::GridView(FormView& f, forms::Grid& g) : ControlView(f, g), table_(new QTableView), model_(new GridTableModel(&g, table_)) {
+GridView::GridView(FormView& f, forms::Grid& g) : ControlView(f, g), table_(new TopRowTable), model_(new GridTableModel(&g, table_)) {
     adopt(table_);
     table_->setModel(model_);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -153,9 +98,7 @@ void GridView::applyFont() {
     model_->setBaseFont(f);
 }
 
-void GridView::apply(forms::Prop p) {
-    ControlView::apply(p);
-    if (!control_) return;
+void GridView::applyKind(forms::Prop p) {
     if (p == forms::Prop::Grid) schedule(true, true);
     if (p == forms::Prop::Value) schedule(false, true);
 }
@@ -212,6 +155,10 @@ void GridView::applyPosition() {
     int top = std::max(0, model_->tableRow(g.topRow()));
     if (top < model_->rowCount() && table_->verticalScrollBar()->value() != top)
         table_->verticalScrollBar()->setValue(top);  // one step a row; past the end it stops at the last page
+}
+
+std::unique_ptr<ControlView> makeGridView(FormView& f, forms::Control& c) {
+    return std::make_unique<GridView>(f, static_cast<forms::Grid&>(c));
 }
 
 }  // namespace qtview

@@ -6,8 +6,10 @@
 #include <QBuffer>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPainter>
@@ -138,7 +140,10 @@ QString nameFilter(const std::string& description, const std::string& patterns) 
 }
 
 std::vector<std::string> QtHost::fileDialog(const forms::FileDialogRequest& r) {
-    QFileDialog dlg(nullptr, r.title.empty() ? title_ : qs(r.title), qs(r.initialDir));
+    // Without a folder of the caller's, the dialog opens where the person chose a file last in this
+    // run, else in the home folder: never in the folder the program happened to be started from.
+    QString folder = !r.initialDir.empty() ? qs(r.initialDir) : !lastFolder_.isEmpty() ? lastFolder_ : QDir::homePath();
+    QFileDialog dlg(nullptr, r.title.empty() ? title_ : qs(r.title), folder);
     placeAboveProgramWindows(dlg);
     QStringList filters;
     for (const auto& [desc, pats] : r.filters) filters << nameFilter(desc, pats);
@@ -155,6 +160,7 @@ std::vector<std::string> QtHost::fileDialog(const forms::FileDialogRequest& r) {
     if (dlg.exec() != QDialog::Accepted) return {};
     std::vector<std::string> out;
     for (const QString& f : dlg.selectedFiles()) out.push_back(u8(f));
+    if (!dlg.selectedFiles().isEmpty()) lastFolder_ = QFileInfo(dlg.selectedFiles().front()).absolutePath();
     return out;
 }
 

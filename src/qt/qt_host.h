@@ -54,6 +54,7 @@ signals:
 
 private:
     QString title_;
+    QString lastFolder_;  // where the person chose a file last in this run
     std::map<const forms::Form*, QPointer<FormView>> views_;
     std::vector<QPointer<FormView>> orphans_;  // views whose form is gone, deleted later
     const forms::Form* mainForm_ = nullptr;

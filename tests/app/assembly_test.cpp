@@ -2,6 +2,7 @@
 // the update offer declined, the history page rebuilt, and the gate of the later steps.
 #include <gtest/gtest.h>
 
+#include "app/form1.h"
 #include "app/program.h"
 #include "assembly/assemble_program.h"
 #include "installation_fixture.h"
@@ -69,6 +70,19 @@ TEST_F(AssembledProgram, StartsDeclinesUpdateThenHistoryPageUnlocksLaterSteps) {
     // The tolerance run, the view options and the pair table dialog are bound too.
     for (const char* name : {"Command4568", "Option1", "Option2", "Command2154687"})
         EXPECT_TRUE(prog->form1.hasHandler(name, forms::Event::Click)) << name;
+
+    // The base prediction: its buttons, options, the grid's click, the hidden self-test and hooks.
+    for (const char* name : {"Command7", "Option3", "Option4", "msf", app::kMenuTest})
+        EXPECT_TRUE(prog->form1.hasHandler(name, forms::Event::Click)) << name;
+    const data::Hooks& hooks = prog->session.hooks;
+    EXPECT_TRUE(hooks.backtestHistoryRow && hooks.baseHitRows && hooks.importCandidates);
+
+    // "6.一键出号" runs the one-click prediction: the base import and three conditions.
+    prog->form1.click("Command1", 5);
+    EXPECT_EQ(prog->form1.get<forms::TabStrip>("XTab1").activeTab(), 3);
+    EXPECT_TRUE(prog->session.baseSetReady);
+    EXPECT_EQ(prog->session.undo.counter, 4);
+    EXPECT_TRUE(prog->form1.hasHandler("Command561", forms::Event::Click));
 }
 
 }  // namespace

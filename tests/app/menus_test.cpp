@@ -135,4 +135,26 @@ TEST_F(Menus, AlgorithmNoteBox) {
     EXPECT_EQ(host.shownForms, Lines{"CUFA"});
 }
 
+// The help document names buttons in brackets, as the window shows them (blanks aside; the undo
+// button adds its count): every one of them is a control of the main window.
+TEST_F(Menus, TheHelpDocumentNamesOnlyControlsTheWindowHas) {
+    std::ifstream in(std::string(FERNO_SOURCE_DIR) + "/install/HELP.htm");
+    const std::string help((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto noBlanks = [](std::string s) {
+        std::erase(s, ' ');
+        return s;
+    };
+    int named = 0;
+    for (std::size_t open = help.find('['); open != std::string::npos; open = help.find('[', open + 1)) {
+        const std::string name = noBlanks(help.substr(open + 1, help.find(']', open) - open - 1));
+        bool found = false;
+        for (forms::Control* c : prog.form1.controls())
+            if (!name.empty() && noBlanks(c->caption()).starts_with(name)) found = true;
+        EXPECT_TRUE(found) << name;
+        ++named;
+    }
+    EXPECT_GT(named, 10);
+    EXPECT_EQ(help.find("在线更新"), std::string::npos) << "no such button";
+}
+
 }  // namespace

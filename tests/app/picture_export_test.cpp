@@ -108,7 +108,9 @@ TEST_F(PictureExport, CancelAndAFailedSave) {
     press();
     EXPECT_EQ(host.savedPictures.size(), 1u);
     EXPECT_TRUE(host.opened.empty());  // nothing to open
-    EXPECT_TRUE(host.messages.empty());
+    // The person hears of it.
+    EXPECT_EQ(host.messageTexts(), Lines{"数据保存失败,请检查磁盘空间和文件权限"});
+    EXPECT_EQ(host.messages[0].icon, forms::Icon::Critical);
 }
 
 TEST_F(PictureExport, TheKeywordInAnyCaseCreatesTheDataRootAndEnds) {

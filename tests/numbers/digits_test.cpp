@@ -131,9 +131,13 @@ TEST(DigitFeatures, SumTailSpanTargets) {
 }
 
 TEST(DigitFeatures, IsGroup6) {
-    struct Case { const char* number; bool want; };
+    struct Case { std::string number; bool want; };
+    using namespace std::string_literals;
     for (auto c : std::vector<Case>{{"123", true}, {"121", false}, {"111", false}, {"12", true}, {"1", false},
-                                     {"", false}, {"1231", true}, {"开奖号", true}, {"开开1", false}}) {
+                                     {"", false}, {"1231", true}, {"开奖号", true}, {"开开1", false},
+                                     // A NUL character is a character; only a missing one is the empty text.
+                                     {"\0" "5"s, true}, {"\0"s, false}, {"\0\0"s, false}, {"\0" "12"s, true},
+                                     {"1\0" "1"s, false}, {"\0" "1\0"s, false}}) {
         EXPECT_EQ(IsGroup6(c.number), c.want) << c.number;
     }
 }

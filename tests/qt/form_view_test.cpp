@@ -17,6 +17,9 @@
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <typeinfo>
+
 #include "forms/form.h"
 #include "qt/form_view.h"
 #include "scripted_host.h"
@@ -46,6 +49,57 @@ struct ViewFixture : ::testing::Test {
         return w;
     }
 };
+
+// ---- one view per kind ------------------------------------------------------------------------------
+
+// Every kind of control gets its own view and the widget that shows it (none for timers and menus).
+TEST(ControlViews, EveryKindHasItsViewAndWidget) {
+    struct Case {
+        Kind kind;
+        std::function<Control&(Form&)> add;
+        const char* view;    // the view's class
+        const char* widget;  // the widget's Qt class, or null
+    };
+    const Case cases[] = {
+        {Kind::Label, [](Form& f) -> Control& { return f.add<Label>("Label1"); }, "LabelView", "QLabel"},
+        {Kind::TextBox, [](Form& f) -> Control& { return f.add<TextBox>("Text1"); }, "TextBoxView", "QLineEdit"},
+        {Kind::CommandButton, [](Form& f) -> Control& { return f.add<CommandButton>("Command1"); }, "CommandButtonView", "QPushButton"},
+        {Kind::CheckBox, [](Form& f) -> Control& { return f.add<CheckBox>("Check1"); }, "CheckableView", "QCheckBox"},
+        {Kind::OptionButton, [](Form& f) -> Control& { return f.add<OptionButton>("Option1"); }, "CheckableView", "QRadioButton"},
+        {Kind::ComboBox, [](Form& f) -> Control& { return f.add<ComboBox>("Combo1"); }, "ComboBoxView", "QComboBox"},
+        {Kind::ListBox, [](Form& f) -> Control& { return f.add<ListBox>("List1"); }, "ListBoxView", "QListWidget"},
+        {Kind::Frame, [](Form& f) -> Control& { return f.add<Frame>("Frame1"); }, "FrameView", "QWidget"},
+        {Kind::TabStrip, [](Form& f) -> Control& { return f.add<TabStrip>("XTab1"); }, "TabStripView", "QWidget"},
+        {Kind::ProgressBar, [](Form& f) -> Control& { return f.add<ProgressBar>("Bar1"); }, "ProgressBarView", "QProgressBar"},
+        {Kind::ScrollBar, [](Form& f) -> Control& { return f.add<ScrollBar>("HS1"); }, "ScrollBarView", "QScrollBar"},
+        {Kind::PictureBox, [](Form& f) -> Control& { return f.add<PictureBox>("Picture1"); }, "PictureBoxView", "QWidget"},
+        {Kind::Image, [](Form& f) -> Control& { return f.add<Image>("Image1"); }, "ImageView", "QLabel"},
+        {Kind::Line, [](Form& f) -> Control& { return f.add<Line>("Line1"); }, "LineView", "QWidget"},
+        {Kind::Timer, [](Form& f) -> Control& { return f.add<Timer>("Timer1"); }, "TimerView", nullptr},
+        {Kind::Menu, [](Form& f) -> Control& { return f.add<Menu>("mnuFile"); }, "MenuView", nullptr},
+        {Kind::WebView, [](Form& f) -> Control& { return f.add<WebView>("webr1"); }, "WebViewView", "QTextBrowser"},
+        {Kind::Grid, [](Form& f) -> Control& { return f.add<Grid>("msf"); }, "GridView", "QTableView"},
+    };
+    ASSERT_EQ(std::size(cases), static_cast<std::size_t>(Kind::Grid) + 1);
+    Form form("Form1");
+    for (const Case& c : cases) c.add(form);
+    FormView v(form, 96);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(kindName(c.kind));
+        Control& control = *form.controls()[static_cast<std::size_t>(c.kind)];
+        ASSERT_EQ(control.kind(), c.kind);
+        qtview::ControlView* view = v.viewOf(control);
+        ASSERT_NE(view, nullptr);
+        EXPECT_NE(std::string(typeid(*view).name()).find(c.view), std::string::npos) << typeid(*view).name();
+        EXPECT_EQ(&view->control(), &control);
+        if (!c.widget) {
+            EXPECT_EQ(view->widget(), nullptr);
+            continue;
+        }
+        ASSERT_NE(view->widget(), nullptr);
+        EXPECT_STREQ(view->widget()->metaObject()->className(), c.widget);
+    }
+}
 
 // ---- geometry and visibility ----------------------------------------------------------------------
 

@@ -1,4 +1,5 @@
 // The grid's table view: roles from the cell styles, gathered repaints, position and a million rows.
+#include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <QImage>
 #include <QScrollBar>
@@ -6,6 +7,8 @@
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "forms/form.h"
 #include "qt/form_view.h"
@@ -76,6 +79,51 @@ TEST_F(GridFixture, CellsShowTheirTextsColoursAndBold) {
     EXPECT_FALSE(table()->horizontalHeader()->isVisible());
 }
 
+// Qt's model tester watches the table model while the grid grows, shrinks, loses and regains its
+// header and is emptied: every answer of the model stays within Qt's rules for a table model.
+TEST_F(GridFixture, TheTableModelKeepsQtsRulesThroughEveryChangeOfShape) {
+    grid.setCols(3);
+    grid.setRows(11);
+    show();
+    static QStringList failures;
+    failures.clear();
+    QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& where, const QString& text) {
+        if (where.category && QByteArray(where.category).startsWith("qt.modeltest")) failures << text;
+    });
+    QAbstractItemModelTester tester(model(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    auto fill = [&] {
+        for (int r = 0; r < grid.rows(); ++r)
+            for (int c = 0; c < grid.cols(); ++c) grid.setText(r, c, std::to_string(r) + "," + std::to_string(c));
+    };
+    const Step steps[] = {
+        {"texts written", fill},
+        {"more rows", [&] { grid.setRows(101); fill(); }},
+        {"more columns", [&] { grid.setCols(6); fill(); }},
+        {"fewer rows", [&] { grid.setRows(5); }},
+        {"fewer columns", [&] { grid.setCols(2); }},
+        {"no header row", [&] { grid.setFixedRows(0); }},
+        {"the header back", [&] { grid.setFixedRows(1); }},
+        {"only the header", [&] { grid.setRows(1); }},
+        {"no columns", [&] { grid.setCols(0); }},
+        {"rows and columns again", [&] { grid.setCols(5); grid.setRows(20); fill(); }},
+        {"cleared", [&] { grid.clear(); }},
+    };
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.what);
+        st.change();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(model()->rowCount(), std::max(0, grid.rows() - model()->headerRows()));
+        EXPECT_EQ(model()->columnCount(), grid.cols());
+        EXPECT_TRUE(failures.isEmpty()) << failures.join('\n').toStdString();
+        failures.clear();
+    }
+    qInstallMessageHandler(previous);
+}
+
 TEST_F(GridFixture, ManyWritesRepaintOnceAndAChangeOfShapeResets) {
     grid.setCols(5);
     grid.setRows(101);
@@ -138,6 +186,31 @@ TEST_F(GridFixture, CurrentAndTopRowFollowTheModelAndTheClick) {
     EXPECT_EQ(clicks, 1);
     table()->verticalScrollBar()->setValue(10);
     EXPECT_EQ(grid.topRow(), 11);
+}
+
+// The history page shows its newest rows by setting the top row: that row stands whole right under
+// the header, on every page of the grid.
+TEST_F(GridFixture, TheTopRowStandsWholeUnderTheHeader) {
+    grid.setCols(3);
+    grid.setRows(1001);
+    grid.setRowHeight(0, 400);  // a header taller than its own text needs
+    for (int r = 1; r <= 1000; ++r) grid.setText(r, 1, std::to_string(r));
+    show();
+    QHeaderView* header = table()->horizontalHeader();
+    const int lastTop = model()->gridRow(table()->verticalScrollBar()->maximum());  // the top row of the last page
+    ASSERT_GT(lastTop, 970);
+    for (int top : {1, 500, 970, lastTop, 1000}) {
+        SCOPED_TRACE(top);
+        grid.setTopRow(top);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(header->height(), qtview::Scale(96).px(400)) << "the header has the fixed row's height";
+        EXPECT_EQ(table()->viewport()->y(), header->geometry().bottom() + 1) << "the cells begin where the header ends";
+        const int first = table()->rowAt(0);
+        EXPECT_EQ(model()->gridRow(first), std::min(top, lastTop));
+        EXPECT_EQ(table()->visualRect(model()->index(first, 1)).top(), 0) << "the first row shown is whole";
+    }
+    EXPECT_TRUE(table()->viewport()->rect().contains(table()->visualRect(at(1000, 1)))) << "the last row in view";
+    qttest::saveScreenshot(*view, "grid-top-row");
 }
 
 TEST_F(GridFixture, MillionRowsScrollToTheLastRowWithItsColour) {

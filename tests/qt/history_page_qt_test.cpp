@@ -4,10 +4,15 @@
 #include <fstream>
 #include <random>
 
+#include <unistd.h>
+
 #include <QApplication>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTableView>
 #include <QTest>
@@ -27,6 +32,7 @@
 #include "platform/gbk.h"
 #include "qt/qt_host.h"
 #include "screenshot.h"
+#include "when_modal.h"
 
 namespace {
 
@@ -49,8 +55,10 @@ public:
         opened.push_back(target);
         return true;
     }
+    std::vector<forms::Icon> icons;
     forms::Answer message(const forms::MessageRequest& m) override {
         messages.push_back(m.text);
+        icons.push_back(m.icon);
         return forms::Answer::OK;
     }
     std::optional<forms::Colour> nextColour;
@@ -130,6 +138,72 @@ TEST(PictureExportQt, TheSavedBmpHoldsTheLinesOfThePanel) {
     countIn(static_cast<int>(printed[6].y * pxPerTwip), static_cast<int>(printed[7].y * pxPerTwip), &full);
     countIn(static_cast<int>(printed[8].y * pxPerTwip), static_cast<int>(printed[9].y * pxPerTwip), &half);
     EXPECT_GT(full, half + 100);
+}
+
+// Qt's own save dialog, as the picture export shows it, speaks Chinese: its labels and buttons
+// carry no English word (a mnemonic letter aside).
+TEST(PictureExportQt, TheSaveDialogSpeaksChinese) {
+    TempDir dir;
+    qtview::QtHost host;
+    app::Program prog(host, dir.path);
+    prog.form1.control("jcFrames5").setCaption("[3D]058期预测号码");
+    QString title;
+    QStringList labels, buttons;
+    qttest::whenModal([&](QWidget* w) {
+        auto* dlg = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dlg, nullptr);
+        title = dlg->windowTitle();
+        for (QLabel* l : dlg->findChildren<QLabel*>())
+            if (l->isVisible() && !l->text().isEmpty()) labels << l->text();
+        for (QPushButton* b : dlg->findChildren<QPushButton*>())
+            if (b->isVisible()) buttons << b->text();
+        EXPECT_FALSE(qttest::saveScreenshot(*dlg, "save-dialog").empty());
+        dlg->reject();
+    });
+    app::ExportNumbersPicture(prog);
+    EXPECT_EQ(title, QString::fromUtf8("保存结果"));
+    EXPECT_GE(labels.size(), 2) << "the folder and the file name";
+    ASSERT_GE(buttons.size(), 2);
+    EXPECT_TRUE(buttons.filter(QString::fromUtf8("保存")).size() == 1) << buttons.join('|').toStdString();
+    EXPECT_TRUE(buttons.filter(QString::fromUtf8("取消")).size() == 1) << buttons.join('|').toStdString();
+    static const QRegularExpression mnemonic(QStringLiteral("\\(?&[A-Za-z]\\)?")), latin(QStringLiteral("[A-Za-z]"));
+    for (const QString& text : labels + buttons) {
+        QString words = text;
+        words.remove(mnemonic);
+        EXPECT_FALSE(words.contains(latin)) << text.toStdString();
+    }
+}
+
+// A picture that cannot be saved is reported once with the save-failure message; nothing is opened
+// and no file is left behind.
+TEST(PictureExportQt, AFailedSaveIsReportedAndOpensNothing) {
+    TempDir dir;
+    const fs::path readOnly = dir.path / "read-only";
+    fs::create_directories(readOnly);
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
+    // Whoever may write into any folder (root) meets a folder of the system that nobody writes into.
+    const fs::path noWrite = ::access(readOnly.c_str(), W_OK) == 0 ? fs::path("/proc") : readOnly;
+    struct Case {
+        const char* what;
+        fs::path folder;
+    };
+    const Case cases[] = {{"a folder that does not exist", dir.path / "missing"}, {"a folder without write access", noWrite}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AnsweringHost host;
+        app::Program prog(host, dir.path);
+        prog.form1.control("Text1").setText("123 456 ");
+        host.nextFiles = {(c.folder / "pic").string()};
+        app::ExportNumbersPicture(prog);
+        EXPECT_EQ(host.messages, std::vector<std::string>{"数据保存失败,请检查磁盘空间和文件权限"});
+        EXPECT_EQ(host.icons, std::vector<forms::Icon>{forms::Icon::Critical});
+        EXPECT_TRUE(host.opened.empty());
+        EXPECT_FALSE(fs::exists(c.folder / "pic.BMP"));
+        if (c.folder == readOnly) {
+            EXPECT_TRUE(fs::is_empty(readOnly)) << "no temporary file either";
+        }
+    }
+    fs::permissions(readOnly, fs::perms::owner_all);
 }
 
 TEST(HistoryPageQt, ScreenshotWithTheShipped3DHistory) {

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -19,20 +20,14 @@
 #include "platform/files.h"
 #include "qt/qt_host.h"
 #include "screenshot.h"
+#include "when_modal.h"
 
 using namespace forms;
 using qtview::QtHost;
 
 namespace {
 
-// Runs f on the modal window as soon as one is up (dialogs run their own event loop).
-void whenModal(std::function<void(QWidget*)> f, int triesLeft = 500) {
-    QTimer::singleShot(triesLeft == 500 ? 0 : 5, [f = std::move(f), triesLeft]() mutable {
-        QWidget* w = QApplication::activeModalWidget();
-        if (w && w->isVisible()) f(w);
-        else if (triesLeft > 0) whenModal(std::move(f), triesLeft - 1);
-    });
-}
+using qttest::whenModal;
 
 struct TempDir {
     std::filesystem::path path;
@@ -153,6 +148,51 @@ TEST(QtHostDialogs, InputBoxColourAndFileDialogs) {
     std::vector<std::string> chosen = host.fileDialog(open);
     std::sort(chosen.begin(), chosen.end());
     EXPECT_EQ(chosen, (std::vector<std::string>{(tmp.path / "a.txt").string(), (tmp.path / "b.txt").string()}));
+}
+
+// Without a folder from the caller a file dialog opens at home the first time, then where the
+// person chose a file last; the folder the program was started from plays no part.
+TEST(QtHostDialogs, FileDialogsOpenAtHomeThenInTheFolderChosenLast) {
+    TempDir tmp;
+    const std::filesystem::path started = tmp.path / "started", chosen = tmp.path / "chosen";
+    std::filesystem::create_directories(started);
+    std::filesystem::create_directories(chosen);
+    const QString oldCurrent = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(started.string()));
+    QtHost host;
+    FileDialogRequest save;
+    save.save = true;
+    save.title = "保存结果";
+    struct Step {
+        const char* what;
+        QString pick;  // empty: the person cancels
+        QString opensIn;
+    };
+    const QString home = QDir::homePath(), there = QString::fromStdString(chosen.string());
+    const Step steps[] = {
+        {"the first dialog", there + "/pic.BMP", home},
+        {"after a choice", {}, there},
+        {"after a cancel", {}, there},
+    };
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.what);
+        QString opened;
+        whenModal([&](QWidget* w) {
+            auto* dlg = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(dlg, nullptr);
+            opened = dlg->directory().absolutePath();
+            if (st.pick.isEmpty()) {
+                dlg->reject();
+                return;
+            }
+            dlg->selectFile(st.pick);
+            static_cast<QDialog*>(dlg)->accept();
+        });
+        host.fileDialog(save);
+        EXPECT_EQ(opened, st.opensIn);
+        EXPECT_NE(opened, QString::fromStdString(started.string()));
+    }
+    QDir::setCurrent(oldCurrent);
 }
 
 // A window that stays on top (the splash window) must not hide a dialog, and a disabled main

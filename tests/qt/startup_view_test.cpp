@@ -104,6 +104,45 @@ TEST_F(StartedWindow, SmallScreenScrollsTheContentFrame) {
     EXPECT_EQ(frame->pos(), QPoint(0, 0));
 }
 
+// A window made larger than the content frame snaps back to the frame's size where it stood, also
+// when the window system moved it to fit the larger size on the screen.
+TEST_F(StartedWindow, TheSnapBackKeepsTheWindowInItsPlace) {
+    start(1280, 1024);
+    qtview::FormView view(prog->form1, 96);
+    view.show();
+    QCoreApplication::processEvents();
+    const QSize frameSize(qtview::Scale(96).px(12050), qtview::Scale(96).px(10350));
+    ASSERT_EQ(view.frameGeometry().size(), frameSize);
+    view.move(240, 40);  // the person puts it there
+    QCoreApplication::processEvents();
+    const QPoint placed = view.pos();
+    const double left = prog->form1.left(), top = prog->form1.top();
+    struct Case {
+        const char* what;
+        QRect asked;  // outer rectangle the window system gives the window
+    };
+    const Case cases[] = {
+        {"larger, in place", QRect(240, 40, 950, 800)},
+        {"larger, moved to fit on the screen", QRect(80, 24, 1200, 1000)},
+        {"wider only, moved", QRect(0, 40, 1280, frameSize.height())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QPoint clientOffset = view.geometry().topLeft() - view.pos();
+        view.setGeometry(QRect(c.asked.topLeft() + clientOffset, c.asked.size() - (view.frameGeometry().size() - view.size())));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(view.frameGeometry().size(), frameSize) << "snapped back";
+        EXPECT_EQ(view.pos(), placed);
+        EXPECT_EQ(prog->form1.left(), left);
+        EXPECT_EQ(prog->form1.top(), top);
+    }
+    // Moved alone, the window stays where the person puts it.
+    view.move(300, 60);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.pos(), QPoint(300, 60));
+    EXPECT_EQ(prog->form1.left(), 300 * 15);
+}
+
 TEST_F(StartedWindow, UpdatePageAfterStartUpAndOnePageOfEachKind) {
     start(1280, 1024);
     qtview::FormView view(prog->form1, 96);
