@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -31,6 +32,7 @@
 #include <sstream>
 
 #include "app/program.h"
+#include "data/settings.h"
 #include "assembly/assemble_program.h"
 #include "qt/application.h"
 #include "qt/qt_host.h"
@@ -224,6 +226,21 @@ DialogAnswers::Answer fileDialog(std::string title, fs::path folder, std::string
     };
 }
 
+// The input box with this prompt, answered with this text and 确定.
+DialogAnswers::Answer inputBox(std::string prompt, std::string answer) {
+    return [prompt, answer](QWidget& w) {
+        auto* dlg = qobject_cast<QInputDialog*>(&w);
+        ASSERT_NE(dlg, nullptr) << w.metaObject()->className();
+        EXPECT_EQ(dlg->labelText().toStdString(), prompt);
+        auto* edit = dlg->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        typeInto(*edit, answer);
+        QAbstractButton* ok = buttonCalled(*dlg, QString::fromUtf8("确定"));
+        ASSERT_NE(ok, nullptr);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    };
+}
+
 DialogAnswers::Answer cancelledFileDialog(std::string title, std::string shot) {
     return [title, shot](QWidget& w) {
         QFileDialog* dlg = fileDialogTitled(w, title);
@@ -275,6 +292,33 @@ protected:
         shootScreen(shot);
     }
     bool enabledStep(int i) { return window->widgetOf("Command1", i)->isEnabled(); }
+    // The person types into a text box of the main window (no click: that would open the value picker).
+    void type(const std::string& name, int index, const std::string& text) {
+        if (auto* edit = qobject_cast<QLineEdit*>(widget(name, index))) {
+            typeInto(*edit, text);
+            QCoreApplication::processEvents();
+        }
+    }
+    void showTab(const std::string& strip, int tab) {
+        QWidget* w = widget(strip);
+        auto* bar = w ? w->findChild<QTabBar*>() : nullptr;
+        ASSERT_NE(bar, nullptr);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+        QCoreApplication::processEvents();
+    }
+    // One item further down in a combo of the main window, as the arrow key gives it.
+    void nextItem(const std::string& name, int index) {
+        if (QWidget* w = widget(name, index)) QTest::keyClick(w, Qt::Key_Down);
+        QCoreApplication::processEvents();
+    }
+    std::string text(const std::string& name, int index = -1) { return form1().control(name, index).text(); }
+    std::string caption(const std::string& name, int index = -1) { return form1().control(name, index).caption(); }
+    static int numbersIn(const std::string& list) { return static_cast<int>(list.size() / 4); }
+    // The count labels of the result panel say what the lists hold.
+    void countsMatchLists() {
+        EXPECT_EQ(caption("Label22", 3), "本次预测组选6数据总共有" + std::to_string(numbersIn(text("Text1"))) + "注");
+        EXPECT_EQ(caption("Label22", 4), "本次预测组选3数据总共有" + std::to_string(numbersIn(text("Text2"))) + "注");
+    }
     int activePage() { return form1().get<forms::TabStrip>("XTab1").activeTab(); }
 };
 
@@ -319,6 +363,49 @@ TEST_F(Walk, FromStartToQuitInARealWindow) {
     EXPECT_EQ(activePage(), 2);
     step("05-base-page");
 
+    // The next issue's base imported: the result panel holds it and the filter page opens.
+    click("Command7", 0);
+    EXPECT_EQ(caption("jcFrames5").rfind("[3D]225期预测号码", 0), 0u) << caption("jcFrames5");
+    EXPECT_EQ(activePage(), 3);
+    const int based = numbersIn(text("Text1")) + numbersIn(text("Text2"));
+    EXPECT_GT(based, 50);
+    countsMatchLists();
+    step("06-base-imported");
+
+    // Three conditions, one at a time, each an undo step; the last one undone.
+    showTab("XTab2", 1);
+    const int undoAtStart = prog->session.undo.counter;
+    type("Text5", 1, "8,9,10,11,12,13,14,15,16,17,18,19,");  // 和值, kept
+    click("Command22", 1);
+    click("Option7", 5);  // 合值 deleted
+    type("Text5", 2, "0,");
+    click("Command22", 2);
+    const std::string afterTwo = text("Text1") + "|" + text("Text2");
+    click("Option7", 7);  // 跨度 deleted
+    type("Text5", 3, "9,");
+    click("Command22", 3);
+    EXPECT_EQ(prog->session.undo.counter, undoAtStart + 3);
+    const int afterThree = numbersIn(text("Text1")) + numbersIn(text("Text2"));
+    EXPECT_LT(afterThree, based);
+    countsMatchLists();
+    step("07-three-conditions");
+    click("Command19");
+    EXPECT_EQ(text("Text1") + "|" + text("Text2"), afterTwo);
+    countsMatchLists();
+    step("08-undo");
+
+    // The same three conditions ticked and run with a tolerance of at most one failed.
+    click("Check1", 10);
+    for (int k : {1, 2, 3}) click("Check1", k);
+    nextItem("Combo8", 1);
+    EXPECT_EQ(text("Combo8", 0), "0");
+    EXPECT_EQ(text("Combo8", 1), "1");
+    answers->expect("the tolerance run's report", messageBox("恭喜你,运算成功", "确定", "09-tolerance-run"));
+    click("Command4568", 0);
+    EXPECT_GT(numbersIn(text("Text1")) + numbersIn(text("Text2")), 0);
+    countsMatchLists();
+    step("10-tolerance-result");
+
     // A kill method over the whole history, then the value ranges' colours.
     click("Command1", 4);
     click("Option8", 2);
@@ -334,7 +421,31 @@ TEST_F(Walk, FromStartToQuitInARealWindow) {
     const std::vector<QColor> rangeColours{QColor(255, 128, 192), QColor(238, 73, 32), QColor(191, 153, 36),
                                            QColor(98, 196, 0), QColor(255, 128, 255), QColor(255, 255, 192)};
     EXPECT_NE(std::find(rangeColours.begin(), rangeColours.end(), back), rangeColours.end()) << back.name().toStdString();
-    step("06-kill-coloured");
+    step("11-kill-coloured");
+
+    // The one-click prediction: the base again, three kill methods and their conditions.
+    click("Command1", 5);
+    EXPECT_EQ(activePage(), 3);
+    EXPECT_TRUE(prog->session.baseSetReady);
+    EXPECT_EQ(prog->session.undo.counter, 4);
+    countsMatchLists();
+    step("12-one-click");
+
+    // A small verification file, its three most recent issues loaded.
+    {
+        std::string file = "verification of the walk\r\n";
+        for (int k = 1; k <= 5; ++k)
+            file += "202600" + std::to_string(k) + "123OK0102030405060708091*B1E0\r\n";
+        writeFile(prog->session.dataFolder / prog->session.settings[data::kVerificationFileName], file);
+    }
+    click("Command1", 7);
+    answers->expect("how many issues", inputBox("请问读取最近多少期的验证数据,输入 0 则代表读取全部数据", "3"));
+    answers->expect("the load's report", messageBox("读取完成", "确定"));
+    click("Command561", 1);
+    const auto& verification = form1().get<forms::Grid>("MSFV5");
+    EXPECT_EQ(verification.text(1, 0), "2026003");
+    EXPECT_EQ(verification.text(3, 0), "2026005");
+    step("13-verification");
 
     // The toolbox: two number files chosen together in the open dialog, intersected.
     writeFile(files / "a.TXT", "123 456 789 012 112 334");
@@ -342,7 +453,7 @@ TEST_F(Walk, FromStartToQuitInARealWindow) {
     click("Command1", 9);
     answers->expect("the multi-select notice", messageBox("本程序可以同时选择多个文件", "确定"));
     answers->expect("the open dialog",
-                    fileDialog("打开大底文件", files, "\"a.TXT\" \"b.TXT\"", "07-open-two-files"));
+                    fileDialog("打开大底文件", files, "\"a.TXT\" \"b.TXT\"", "14-open-two-files"));
     click("Command46", 0);
     EXPECT_EQ(form1().get<forms::ListBox>("LiDFGDst1").items(),
               (std::vector<std::string>{(files / "a.TXT").string(), (files / "b.TXT").string()}));
@@ -350,29 +461,29 @@ TEST_F(Walk, FromStartToQuitInARealWindow) {
     EXPECT_EQ(form1().control("TexXCVXt14", 1).text(), "123 456 ");
     EXPECT_EQ(form1().control("TexXCVXt14", 2).text(), "112 334 ");
     EXPECT_EQ(form1().control("Label22", 60).caption(), "本次预测组选6数据总共有2注");
-    step("08-intersection");
+    step("15-intersection");
 
     // A save the person cancels: nothing written, nothing said.
-    answers->expect("the save dialog, cancelled", cancelledFileDialog("保存结果", "09-save-cancelled"));
+    answers->expect("the save dialog, cancelled", cancelledFileDialog("保存结果", "16-save-cancelled"));
     click("Command46", 11);
     EXPECT_EQ(std::distance(fs::directory_iterator(files), fs::directory_iterator()), 2);
-    step("10-after-cancel");
+    step("17-after-cancel");
 
     // The lists as a picture, from the history page's result panel, opened by the desktop.
     click("Command1", 1);
-    answers->expect("the picture's name", fileDialog("保存结果", files, "lists", "11-picture-name"));
+    answers->expect("the picture's name", fileDialog("保存结果", files, "lists", "18-picture-name"));
     click("Command6");
     EXPECT_EQ(readAll(files / "lists.BMP").substr(0, 2), "BM");
     EXPECT_EQ(desktop.openings().back(), "file://" + (files / "lists.BMP").string());
-    step("12-picture-saved");
+    step("19-picture-saved");
 
     // The kill grid as a workbook.
     click("Command1", 4);
     answers->expect("the workbook's name", fileDialog("请选择保存文件名", files, "kills"));
-    answers->expect("the export's report", messageBox("输出成功", "确定", "13-workbook-saved"));
+    answers->expect("the export's report", messageBox("输出成功", "确定", "20-workbook-saved"));
     click("Command784", 4);
     EXPECT_EQ(readAll(files / "kills.xlsx").substr(0, 2), "PK");
-    step("14-kill-page");
+    step("21-kill-page");
 
     // Quit: the first close is taken back, the second confirmed.
     answers->expect("the exit question", messageBox("请问是否退出本软件!", "取消"));
@@ -380,7 +491,7 @@ TEST_F(Walk, FromStartToQuitInARealWindow) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(host->quitting());
     EXPECT_TRUE(window->isVisible());
-    answers->expect("the exit question again", messageBox("请问是否退出本软件!", "确定", "15-quit"));
+    answers->expect("the exit question again", messageBox("请问是否退出本软件!", "确定", "22-quit"));
     window->close();
     QCoreApplication::processEvents();
     answers->allAnswered("quit");
