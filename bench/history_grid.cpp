@@ -1,13 +1,17 @@
 // Rebuilding the history grid for SSC-sized histories (the shipped 3D history's 8,732 draws and
 // 440,000 draws): with every row found in the result caches, and with none cached (every row
 // asked of a stub base prediction). Then with none cached and the real base prediction on two
-// workers, for the shipped 3D history and 440,000 SSC draws (goals: under 1 s and under 2 s).
+// workers, for the shipped 3D history and 440,000 SSC draws (goals: under 1 s and under 2 s), and
+// on as many workers as the machine has cores.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
+#include <tuple>
 
 #include <unistd.h>
 
@@ -31,8 +35,8 @@ struct Setup {
     fs::path dir;
     app::Program prog;
     // kind -1: SSC draws with the stub; 3D or SSC: the shipped 3D history or SSC draws with the real
-    // base prediction on two workers.
-    explicit Setup(int draws, int kind = -1)
+    // base prediction on that many workers.
+    explicit Setup(int draws, int kind = -1, unsigned workers = 2)
         : dir(fs::temp_directory_path() / ("ferno-bench-history-" + std::to_string(::getpid()) + "-" +
                                            std::to_string(draws) + "-" + std::to_string(kind))),
           prog(host, dir) {
@@ -45,7 +49,7 @@ struct Setup {
             filter::bindToleranceHandlers(prog);
             filter::bindConditionHandlers(prog);
             app::ApplyMainWindowPresets(prog);
-            predict::bindBasePrediction(prog, 2);
+            predict::bindBasePrediction(prog, workers);
             return;
         }
         forms::Form& f = prog.form1;
@@ -68,10 +72,10 @@ struct Setup {
 };
 
 // One installation per size, made when first asked for.
-Setup& setup(int draws, int kind = -1) {
-    static std::map<std::pair<int, int>, std::unique_ptr<Setup>> setups;
-    auto& s = setups[{draws, kind}];
-    if (!s) s = std::make_unique<Setup>(draws, kind);
+Setup& setup(int draws, int kind = -1, unsigned workers = 2) {
+    static std::map<std::tuple<int, int, unsigned>, std::unique_ptr<Setup>> setups;
+    auto& s = setups[{draws, kind, workers}];
+    if (!s) s = std::make_unique<Setup>(draws, kind, workers);
     return *s;
 }
 
@@ -104,11 +108,13 @@ void BM_RebuildNoneCached(benchmark::State& state) {
     report(state, s, before);
 }
 
-// Every row computed by the base prediction on two workers.
+// Every row computed by the base prediction on the workers of the third argument (0: one per core).
 void BM_RebuildNoneCachedPredicted(benchmark::State& state) {
     long before = residentKb();
     const int kind = static_cast<int>(state.range(0));
-    Setup& s = setup(static_cast<int>(state.range(1)), kind);
+    const unsigned workers = state.range(2) > 0 ? static_cast<unsigned>(state.range(2))
+                                                : std::max(1u, std::thread::hardware_concurrency());
+    Setup& s = setup(static_cast<int>(state.range(1)), kind, workers);
     if (s.prog.session.historyText.empty()) {
         state.SkipWithError("no history");
         return;
@@ -120,13 +126,16 @@ void BM_RebuildNoneCachedPredicted(benchmark::State& state) {
         app::RebuildHistoryGrid(s.prog);
     }
     report(state, s, before);
+    state.counters["workers"] = workers;
 }
 
 }  // namespace
 
 BENCHMARK(BM_RebuildNoneCachedPredicted)
-    ->Args({data::kD3, 0})
-    ->Args({data::kSSC, benchsupport::kSscDraws})
+    ->Args({data::kD3, 0, 2})
+    ->Args({data::kSSC, benchsupport::kSscDraws, 2})
+    ->Args({data::kD3, 0, 0})
+    ->Args({data::kSSC, benchsupport::kSscDraws, 0})
     ->UseRealTime()  // the work is on the workers: the calling thread's CPU time says little
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
