@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <limits>
 #include <span>
 
 #include "data/settings.h"
@@ -149,10 +150,9 @@ std::vector<std::string> SplitRecords(std::string_view historyText, int recordLe
 }
 
 int RecordLength(const Session& s) {
-    double v = EntryNumber(s.settings, kRecordLength);
-    if (!(v < 1e6)) return v >= 1e6 ? 1000000 : 0;
-    long long n = platform::RoundHalfEvenInt(v);
-    return n < 1 ? 0 : static_cast<int>(n);
+    // A length that no int holds ("-1D300", "1D300") is as good as none.
+    const long long n = platform::RoundHalfEvenInt(EntryNumber(s.settings, kRecordLength));
+    return n >= 1 && n <= std::numeric_limits<int>::max() ? static_cast<int>(n) : 0;
 }
 
 }  // namespace data

@@ -54,7 +54,8 @@ std::string DecodeHistoryBytes(int lotteryKind, std::string_view stored);
 // Cuts a history text into records of the given length from the front; a shorter last piece
 // is a record too. A length below 1 gives no records.
 std::vector<std::string> SplitRecords(std::string_view historyText, int recordLength);
-// The record length of the installation (entry 17), 0 when the entry is below 1 or no number.
+// The record length of the installation (entry 17), 0 when the entry is below 1, no number or
+// too large for an int.
 int RecordLength(const Session& s);
 
 }  // namespace data

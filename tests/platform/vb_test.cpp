@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/files.h"
 #include "platform/gbk.h"
 #include "platform/vb.h"
@@ -15,6 +17,15 @@ TEST(Val, LeadingNumber) {
     }
 }
 
+TEST(Val, NumbersNoDoubleOrIntegerHoldsReadAsNone) {
+    struct Case { const char* in; double out; };
+    for (auto c : std::vector<Case>{{"1D999", 0}, {"-1D999", 0}, {"1e400x", 0}, {"&HFFFFFFFFFFFFFFFFF", 0},
+                                     {"&H8000000000000000", 0}, {"&O1000000000000000000000", 0},
+                                     {"&H7FFFFFFFFFFFFFFF", 9223372036854775807.0}, {"-1D300", -1e300}}) {
+        EXPECT_DOUBLE_EQ(Val(c.in), c.out) << c.in;
+    }
+}
+
 TEST(NumberText, PlainDigitsFifteenSignificant) {
     struct Case { double in; const char* out; };
     for (auto c : std::vector<Case>{{0, "0"}, {1, "1"}, {-1, "-1"}, {0.555, ".555"}, {-0.5, "-.5"},
@@ -23,6 +34,7 @@ TEST(NumberText, PlainDigitsFifteenSignificant) {
                                      {4.6, "4.6"}, {12.1, "12.1"}}) {
         EXPECT_EQ(NumberText(c.in), c.out) << c.in;
     }
+    for (double v : {HUGE_VAL, -HUGE_VAL, std::nan("")}) EXPECT_EQ(NumberText(v), "0") << v;
     EXPECT_EQ(Str(1001), " 1001");
     EXPECT_EQ(Str(-2), "-2");
     EXPECT_EQ(PrintedNumber(1), " 1 ");
@@ -36,6 +48,11 @@ TEST(RoundHalfEven, HalvesGoToEven) {
     EXPECT_EQ(RoundHalfEvenInt(100.0 / 3), 33);
     EXPECT_EQ(RoundHalfEvenInt(37.5), 38);
     EXPECT_EQ(RoundHalfEvenInt(12.5), 12);
+    for (double v : {HUGE_VAL, -HUGE_VAL, std::nan(""), 1e300, -1e300, 9223372036854775808.0}) {
+        EXPECT_EQ(RoundHalfEvenInt(v), 0) << v;
+        EXPECT_EQ(WholePart(v), 0) << v;
+    }
+    EXPECT_EQ(WholePart(-2.9), -2);
 }
 
 TEST(Gbk, MarkerBytes) {
