@@ -363,6 +363,11 @@ void UpdateDrawHistory(OnlineUpdate& u, int server) {
     auto settingsPart = std::find_if(parts->begin(), parts->end(), [&](const UpdatePart& p) { return p.name == settingsName; });
     if (settingsPart != parts->end()) ParseSettings(table, settingsPart->bytes);
     else if (auto local = platform::readFile(folder / settingsName)) ParseSettings(table, *local);
+    // A settings file that names another history would fail the next start's check for good.
+    if (table[kHistoryFileName] != parts->front().name) {
+        host.message(kDamagedDownloadMessage, Buttons::OK, Icon::Critical);
+        return;
+    }
     for (int e : kCarriedEntries) table[e] = held[static_cast<std::size_t>(e)];
     table[kHistoryCheckValue] = index[1];
     table[kStartCount] = held[kStartCount];

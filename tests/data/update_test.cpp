@@ -21,6 +21,15 @@ bool hasTempFile(const std::map<std::string, std::string>& files) {
     return false;
 }
 
+// Entry 6 of the settings part (part 2) names the given file; the container and index follow.
+void nameHistory(Publication& p, const std::string& name) {
+    SettingsTable t;
+    ParseSettings(t, p.parts[1].bytes);
+    t[kHistoryFileName] = name;
+    p.parts[1].bytes = SettingsFileBytes(t);
+    p.seal(CheckSalt(kD3));
+}
+
 }  // namespace
 
 TEST(OnlineUpdate, InstallsThePartsAndKeepsTheLocalEntries) {
@@ -186,6 +195,11 @@ TEST(OnlineUpdate, DamagedIndexOrPartInstallsNothing) {
         {"a negative size", [](Publication& p) { p.index[8] = "-1"; }},
         {"an empty size", [](Publication& p) { p.index[9] = ""; }},
         {"sizes beyond the container", [](Publication& p) { p.index[9] = std::to_string(std::stoll(p.index[9]) + 1); }},
+        // A settings part that names another history would leave every later start failing its check.
+        {"the settings part names another history", [](Publication& p) { nameHistory(p, "data3dV71"); }},
+        {"the settings part names the verification file as the history",
+         [](Publication& p) { nameHistory(p, "check3dV70"); }},
+        {"the settings part names no history", [](Publication& p) { nameHistory(p, ""); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -209,6 +223,7 @@ TEST(OnlineUpdate, DamagedIndexOrPartInstallsNothing) {
         EXPECT_FALSE(after.count("check3dV70"));
         EXPECT_FALSE(hasTempFile(after));
         EXPECT_EQ(u.s().settings.entries, table.entries);
+        EXPECT_TRUE(u.nextStartCheckPasses());
         EXPECT_EQ(u.requests(1, "kaijiang/fc3d.htm"), 0);
         EXPECT_TRUE(u.form.enabled());
     }
