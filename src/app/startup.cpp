@@ -185,8 +185,8 @@ void installWhenMissing(const data::Session& s, const std::string& name) {
 }
 
 // Puts the three backups back after a failed history check. They are used only when all three
-// are there and the backed-up history passes the check value of the backed-up settings; each is
-// copied beside its target first, and the targets are replaced only when every copy is whole.
+// are there and the backed-up history passes the check value of the backed-up settings; the
+// three files are replaced together.
 bool restoreBackups(data::Session& s) {
     const std::vector<std::string> names = backedUpNames(s);
     for (const auto& name : names)
@@ -199,29 +199,13 @@ bool restoreBackups(data::Session& s) {
     const std::string check = data::FileCheckValue(s.backupFolder / names[0], data::CheckSalt(s.lotteryKind));
     if (backedUp[data::kHistoryCheckValue] != check) return false;
 
-    std::vector<fs::path> copies;
-    auto discard = [&] {
-        std::error_code ec;
-        for (const auto& c : copies) fs::remove(c, ec);
-    };
+    std::vector<platform::NamedBytes> files;
     for (const auto& name : names) {
-        fs::path copy = s.dataFolder / (name + ".restore");
-        copies.push_back(copy);
         auto bytes = platform::readFile(s.backupFolder / name);
-        if (!bytes || !platform::writeFileAtomic(copy, *bytes)) {
-            discard();
-            return false;
-        }
+        if (!bytes) return false;
+        files.push_back({name, std::move(*bytes)});
     }
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        std::error_code ec;
-        fs::rename(copies[i], s.dataFolder / names[i], ec);
-        if (ec) {
-            discard();
-            return false;
-        }
-    }
-    return true;
+    return platform::writeFilesTogether(s.dataFolder, files);
 }
 
 // Step 23: the history failed its check. Either answer ends the program.
@@ -307,13 +291,16 @@ void startUp(Program& prog) {
     s.scratchFolder = s.tempFolder / "TEMP";
     s.baseSetReady = true;
 
-    // Data files and settings.
+    // Data files and settings. A save that the last run could not finish is completed or
+    // undone first, so that the files read below belong together.
+    platform::finishInterruptedWrites(s.dataFolder);
     installWhenMissing(s, data::SettingsFileName(s.lotteryKind));
     if (s.hooks.disableProxy) s.hooks.disableProxy();
     data::LoadSettings(s);
     const std::string& backupName = s.settings[data::kBackupFolderName];
     s.backupFolder = platform::isPlainName(backupName) ? s.dataFolder / backupName : s.dataFolder;
     makeFolder(s.backupFolder);
+    platform::finishInterruptedWrites(s.backupFolder);
     installWhenMissing(s, s.settings[data::kHistoryFileName]);
     installWhenMissing(s, s.settings[data::kVerificationFileName]);
     installWhenMissing(s, "NEW.TXT");

@@ -42,8 +42,10 @@ std::optional<std::filesystem::path> HistoryFilePath(const Session& s);
 std::string HistoryCheckValue(const Session& s);
 
 // Writes the digits of the text as the new history file and stores its check value as entry 7
-// (the settings are loaded first and saved after). A failed write keeps the old file, shows the
-// failure and leaves entry 7 holding the check value of the file on disk; the result is false.
+// (the settings are loaded first). The history and the settings file are replaced together: a
+// program stopped midway leaves the old pair or the new one on disk. A failed write keeps both
+// old files, shows the failure and leaves entry 7 holding the check value of the file on disk;
+// the result is false.
 bool SaveHistory(Session& s, forms::Host& host, const std::string& historyText);
 
 // Reads a stored history: every byte unscrambled, the digits kept. A missing file reads empty.

@@ -1,12 +1,6 @@
 #include "data/update.h"
 
-#include <fcntl.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdio>
 #include <set>
 
 #include "data/draw_entry.h"
@@ -81,54 +75,6 @@ void emptyPendingGrids(forms::Form& f) {
 const forms::Grid* pendingGrid(const forms::Form& f, int i) {
     forms::Control* c = f.find("W21F5MSFV", i);
     return c && c->kind() == forms::Kind::Grid ? static_cast<forms::Grid*>(c) : nullptr;
-}
-
-// Writes every file beside its target under a temporary name, then renames them all over their
-// targets; when any write fails, or a target is a folder (which no file can replace), nothing is
-// renamed and the temporary files go.
-bool installFiles(const fs::path& folder, const std::vector<UpdatePart>& files) {
-    for (const auto& file : files) {
-        std::error_code ec;
-        if (fs::is_directory(fs::symlink_status(folder / file.name, ec))) return false;
-    }
-    std::vector<std::pair<std::string, fs::path>> staged;
-    auto discard = [&] {
-        for (auto& [tmp, target] : staged) ::unlink(tmp.c_str());
-    };
-    for (const auto& file : files) {
-        std::string tmpl = (folder / ("." + file.name + ".install-XXXXXX")).string();
-        int fd = ::mkstemp(tmpl.data());
-        if (fd < 0) {
-            discard();
-            return false;
-        }
-        staged.emplace_back(tmpl, folder / file.name);
-        ::fchmod(fd, 0644);
-        const char* p = file.bytes.data();
-        std::size_t left = file.bytes.size();
-        bool ok = true;
-        while (ok && left > 0) {
-            ssize_t w = ::write(fd, p, left);
-            if (w <= 0) ok = false;
-            else {
-                p += w;
-                left -= static_cast<std::size_t>(w);
-            }
-        }
-        if (ok && ::fsync(fd) != 0) ok = false;
-        if (::close(fd) != 0) ok = false;
-        if (!ok) {
-            discard();
-            return false;
-        }
-    }
-    bool ok = true;
-    for (auto& [tmp, target] : staged)
-        if (std::rename(tmp.c_str(), target.c_str()) != 0) {
-            ::unlink(tmp.c_str());
-            ok = false;
-        }
-    return ok;
 }
 
 // Reloads the history list from the installed history file.
@@ -376,7 +322,9 @@ void UpdateDrawHistory(OnlineUpdate& u, int server) {
     if (settingsPart != parts->end()) settingsPart->bytes = settingsBytes;
     else parts->push_back({settingsName, settingsBytes});
 
-    if (!installFiles(folder, *parts)) {
+    std::vector<platform::NamedBytes> files;
+    for (auto& part : *parts) files.push_back({part.name, std::move(part.bytes)});
+    if (!platform::writeFilesTogether(folder, files)) {
         ReportSaveFailure(host);
         return;
     }

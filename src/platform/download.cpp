@@ -1,9 +1,6 @@
 #include "platform/download.h"
 
 #include <curl/curl.h>
-#include <fcntl.h>
-#include <stdlib.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -239,14 +236,14 @@ DownloadResult Downloader::toFile(const DownloadRequest& r, const fs::path& fold
         return res;
     }
     fs::path target = folder / fileName;
-    std::string tmpl = (folder / ("." + fileName + ".part-XXXXXX")).string();
-    int fd = ::mkstemp(tmpl.data());
+    fs::path tmpPath;
+    int fd = createTemporaryBeside(target, tmpPath);
+    const std::string tmpl = tmpPath.string();
     if (fd < 0) {
         res.status = DownloadStatus::Failed;
-        res.error = "cannot create " + tmpl;
+        res.error = "cannot create a file beside " + target.string();
         return res;
     }
-    ::fchmod(fd, 0644);
     Sink sink{[fd](const char* p, std::size_t n) {
         while (n > 0) {
             ssize_t w = ::write(fd, p, n);

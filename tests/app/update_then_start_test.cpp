@@ -3,52 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 
-#include "app/assembly.h"
-#include "app/program.h"
-#include "app/startup.h"
-#include "data/settings.h"
-#include "filter/tolerance.h"
-#include "installation_fixture.h"
 #include "loopback_server.h"
-#include "platform/files.h"
 #include "publication.h"
-#include "scripted_host.h"
+#include "started_program.h"
 
 using forms::Answer;
 namespace fs = std::filesystem;
 
 namespace {
 
-class UpdateThenStart : public ::testing::Test {
+class UpdateThenStart : public app_test::StartedProgram {
 protected:
-    testing_support::TempInstallation install{"3d", "ferno-update-start"};
-    fs::path dataFolder = install.home / "FernoData" / "Ferno" / "FC3D";
-    testing_support::ScriptedHost host;
     testing_support::LoopbackServer server;
-    std::unique_ptr<app::Program> prog;
-
-    UpdateThenStart() { testing_support::tickSplashOnYield(host, prog); }
-    ~UpdateThenStart() override { prog.reset(); }
-
-    // One start of the whole program as main() assembles it.
-    void start() {
-        prog.reset();
-        host.quitCode_.reset();
-        prog = std::make_unique<app::Program>(host, install.programFolder);
-        filter::bindToleranceHandlers(*prog);
-        app::bindProgram(*prog);
-        prog->session.hooks.loadWebPage = [](forms::WebView& view, const std::string& address) {
-            view.show(address, "");
-        };
-        app::run(*prog);
-    }
-    data::SettingsTable settingsOnDisk() const {
-        data::SettingsTable t;
-        data::ParseSettings(t, platform::readFileOrEmpty(dataFolder / "SET3DV90"));
-        return t;
-    }
 };
 
 TEST_F(UpdateThenStart, NextStartPassesItsHistoryCheck) {

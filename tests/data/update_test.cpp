@@ -15,8 +15,7 @@ namespace {
 
 bool hasTempFile(const std::map<std::string, std::string>& files) {
     for (const auto& [name, bytes] : files)
-        if (name.find(".TEMP") != std::string::npos || name.find(".install-") != std::string::npos ||
-            name.find(".part-") != std::string::npos)
+        if (name.find(".TEMP") != std::string::npos || platform::isTemporaryName(name))
             return true;
     return false;
 }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <set>
 
 #include "platform/files.h"
 #include "platform/gbk.h"
 #include "platform/vb.h"
+#include "stopped_writes.h"
 
 using namespace platform;
 
@@ -78,6 +81,36 @@ TEST(Files, AtomicWriteReplacesAndPlainNames) {
     EXPECT_TRUE(isWebAddress("https://x.invalid/a"));
     EXPECT_FALSE(isWebAddress("file:///etc/passwd"));
     EXPECT_FALSE(isWebAddress("http://"));
+}
+
+TEST(Files, GroupStoppedAtAnyStepIsFinishedOrUndoneAndOtherFilesStay) {
+    auto dir = std::filesystem::temp_directory_path() / ("ferno_group_" + std::to_string(::getpid()));
+    const std::map<std::string, std::string> others = {{".hidden", "h"}, {"x.tmp", "t"}, {".a.tmp-1", "short"}};
+    bool killed = true;
+    std::set<std::string> outcomes;
+    for (int step = 0; killed; ++step) {
+        SCOPED_TRACE("stopped before step " + std::to_string(step));
+        ASSERT_LT(step, 100);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        for (const auto& [name, bytes] : others) ASSERT_TRUE(writeFileAtomic(dir / name, bytes));
+        ASSERT_TRUE(writeFileAtomic(dir / "a", "old a"));
+        ASSERT_TRUE(writeFileAtomic(dir / "b", "old b"));
+        killed = testing_support::killedAtFileStep(step, [&] {
+            writeFilesTogether(dir, {{"a", "new a"}, {"b", "new b"}, {"c", "new c"}});
+        });
+        finishInterruptedWrites(dir);
+        std::map<std::string, std::string> files;
+        for (auto& e : std::filesystem::directory_iterator(dir))
+            files[e.path().filename().string()] = readFileOrEmpty(e.path());
+        std::string pair = files["a"] + "|" + files["b"] + "|" + files["c"];
+        EXPECT_TRUE(pair == "old a|old b|" || pair == "new a|new b|new c") << pair;
+        outcomes.insert(pair);
+        for (const auto& [name, bytes] : others) EXPECT_EQ(files[name], bytes) << name;
+        EXPECT_EQ(files.size(), others.size() + 3);
+    }
+    EXPECT_EQ(outcomes.size(), 2u);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(Files, DataHomeFollowsXdgDataHome) {
