@@ -268,7 +268,7 @@ void UpdateDrawHistory(OnlineUpdate& u, int server) {
         bool gotContainer = plainNames && u.downloads.DownloadUrlToFile(path + containerName, base, folder,
                                                                           containerName + ".TEMP", kContainerCap);
         bool gotIndex = plainNames &&
-                        u.downloads.DownloadUrlToFile(path + indexName, base, folder, indexName + ".TEMP", kContainerCap);
+                        u.downloads.DownloadUrlToFile(path + indexName, base, folder, indexName + ".TEMP", kPageCap);
         u.downloads.DownloadUrlToFile(base + "allsoft.htm", base, folder, "allsoft.htm", kPageCap);
         u.downloads.Stop();
         if (!gotContainer || !gotIndex) {

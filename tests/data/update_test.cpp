@@ -377,6 +377,32 @@ TEST(DownloadProgress, BarFollowsASlowTransferAndTheBusyAnimationTheDrawPage) {
     EXPECT_EQ(u.form.get<forms::Grid>("W21F5MSFV", 1).text(0, 1), "222");
 }
 
+TEST(DownloadService, TransferThatOutlastsItsSizeCapsTimeFails) {
+    // A cap of 256 KiB allows 2 seconds. A server that sends 2 bytes a second never stalls, and
+    // without the limit its 120 bytes would arrive after a minute.
+    struct Case {
+        const char* what;
+        std::size_t bodyBytes, pieceBytes;
+        int pauseMs;
+        bool stored;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"a trickle of 2 bytes a second", 120, 2, 1000, false},
+             {"a steady body within its time", 64 * 1024, 4096, 10, true},
+         }) {
+        SCOPED_TRACE(c.what);
+        UpdateRun u(kD3, {"2007350111"});
+        ASSERT_EQ(TransferTimeLimit(256 * 1024), 2);
+        u.server.serve("/body", std::string(c.bodyBytes, 'x'), 200, c.pieceBytes, std::chrono::milliseconds(c.pauseMs));
+        u.d.write("body", "old");
+        const bool stored = u.update->downloads.DownloadUrlToFile(u.server.base() + "body", "", u.s().dataFolder,
+                                                                  "body", 256 * 1024);
+        EXPECT_EQ(stored, c.stored) << u.update->downloads.lastResult().error;
+        EXPECT_EQ(u.d.read("body"), c.stored ? std::string(c.bodyBytes, 'x') : "old");
+        EXPECT_FALSE(hasTempFile(u.files()));
+    }
+}
+
 TEST(LastDrawQuestion, WordingOfEachGame) {
     update_test::UpdateRun u(kSSL, {});
     const std::string closing = "]请问是否正确,正确请按  [确定]  ";
