@@ -265,15 +265,22 @@ void UpdateDrawHistory(OnlineUpdate& u, int server) {
         heldNotice = s.settings[kNewSoftwareNotice];
         u.serverIndex = server;
         const std::string path = base + s.settings[kServerDataPath];
-        bool gotContainer = plainNames && u.downloads.DownloadUrlToFile(path + containerName, base, folder,
-                                                                          containerName + ".TEMP", kContainerCap);
-        bool gotIndex = plainNames &&
-                        u.downloads.DownloadUrlToFile(path + indexName, base, folder, indexName + ".TEMP", kPageCap);
+        // A file that arrived but could not be written is a failed save, not a failed download.
+        bool notStored = false;
+        auto fetch = [&](const std::string& name, long long cap) {
+            if (!plainNames) return false;
+            if (u.downloads.DownloadUrlToFile(path + name, base, folder, name + ".TEMP", cap)) return true;
+            notStored = notStored || u.downloads.lastResult().status == platform::DownloadStatus::NotStored;
+            return false;
+        };
+        const bool gotContainer = fetch(containerName, kContainerCap);
+        const bool gotIndex = fetch(indexName, kPageCap);
         u.downloads.DownloadUrlToFile(base + "allsoft.htm", base, folder, "allsoft.htm", kPageCap);
         u.downloads.Stop();
         if (!gotContainer || !gotIndex) {
             u.downloads.Stop();
-            host.message(DownloadFailedMessage(), Buttons::OK, Icon::Information);
+            if (notStored) ReportSaveFailure(host);
+            else host.message(DownloadFailedMessage(), Buttons::OK, Icon::Information);
             return;
         }
         index = ReadIndexLines(platform::readFileOrEmpty(indexTemp));

@@ -61,7 +61,9 @@ struct OnlineUpdate {
 
 // UpdateDrawHistory: the whole update from server 1, 2 or 3. A settings part whose entry 6 does
 // not name the first part counts as a damaged download, as a failed part check does: an update
-// that installs anything leaves a history that passes the next start's check.
+// that installs anything leaves a history that passes the next start's check. A container or
+// index that arrived but could not be written (a full disk, a read-only folder) is reported as a
+// failed save, not as a failed download.
 void UpdateDrawHistory(OnlineUpdate& u, int server);
 
 // Binds the update buttons Command3(1..3), Timer3 and the draw-page buttons KHJ of Form1, and

@@ -211,7 +211,10 @@ DownloadResult Downloader::run(const DownloadRequest& r, Sink& sink, const Yield
         res.status = DownloadStatus::Failed;
     }
     if (!res.ok()) res.error = errbuf[0] ? std::string(errbuf) : std::string(curl_easy_strerror(code));
-    if (t.sinkFailed) res.error = "cannot write the received data";
+    if (t.sinkFailed) {
+        res.status = DownloadStatus::NotStored;
+        res.error = "cannot write the received data";
+    }
     return res;
 }
 
@@ -240,7 +243,7 @@ DownloadResult Downloader::toFile(const DownloadRequest& r, const fs::path& fold
     int fd = createTemporaryBeside(target, tmpPath);
     const std::string tmpl = tmpPath.string();
     if (fd < 0) {
-        res.status = DownloadStatus::Failed;
+        res.status = DownloadStatus::NotStored;
         res.error = "cannot create a file beside " + target.string();
         return res;
     }
@@ -256,11 +259,11 @@ DownloadResult Downloader::toFile(const DownloadRequest& r, const fs::path& fold
     res = run(r, sink, yield, progress);
     bool closed = ::close(fd) == 0;
     if (res.ok() && !closed) {
-        res.status = DownloadStatus::Failed;
+        res.status = DownloadStatus::NotStored;
         res.error = "cannot write " + tmpl;
     }
     if (res.ok() && std::rename(tmpl.c_str(), target.c_str()) != 0) {
-        res.status = DownloadStatus::Failed;
+        res.status = DownloadStatus::NotStored;
         res.error = "cannot rename to " + target.string();
     }
     if (!res.ok()) ::unlink(tmpl.c_str());

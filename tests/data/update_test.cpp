@@ -173,6 +173,49 @@ TEST(OnlineUpdate, ContainerNotFoundEndsAfterOneAttempt) {
     EXPECT_TRUE(u.form.enabled());
 }
 
+TEST(OnlineUpdate, DownloadThatCannotBeWrittenIsReportedAsAFailedSave) {
+    struct Case {
+        const char* what;
+        std::function<std::function<void()>(const fs::path& folder)> fault;  // returns its undo
+        bool rootWritesAnyway;  // permissions do not stop root: the case runs for other users
+    };
+    for (const Case& c : std::vector<Case>{
+             {"a full disk",
+              [](const fs::path&) -> std::function<void()> {
+                  auto full = std::make_shared<data_test::FileSizeLimit>(1000);  // the container does not fit
+                  return [full]() mutable { full.reset(); };
+              },
+              false},
+             {"a read-only data folder",
+              [](const fs::path& folder) -> std::function<void()> {
+                  fs::permissions(folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                                  fs::perm_options::remove);
+                  return [folder] { fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add); };
+              },
+              true},
+         }) {
+        SCOPED_TRACE(c.what);
+        UpdateRun u(kD3, {"2007350111"});
+        Publication p = u.publication({"2007350111", std::string(2000, '2')}, u.serverSettings());
+        u.publish(1, p, "");
+        auto before = u.files();
+        if (c.rootWritesAnyway && ::geteuid() == 0) continue;
+
+        auto undo = c.fault(u.s().dataFolder);
+        u.form.click("Command3", 1);
+        undo();
+
+        ASSERT_EQ(u.d.host.messages.size(), 1u);
+        EXPECT_EQ(u.d.host.messages[0].text, kSaveFailedMessage);
+        EXPECT_EQ(u.d.host.messages[0].icon, Icon::Critical);
+        auto after = u.files();
+        for (const auto& [name, bytes] : before) EXPECT_EQ(after[name], bytes) << name;
+        EXPECT_FALSE(after.count("ALL3DV70.JPG.TEMP"));
+        for (const auto& [name, bytes] : after) EXPECT_FALSE(platform::isTemporaryName(name)) << name;
+        EXPECT_TRUE(u.form.enabled());
+    }
+}
+
 TEST(OnlineUpdate, DamagedIndexOrPartInstallsNothing) {
     struct Case {
         const char* what;
