@@ -6,6 +6,7 @@
 
 #include "data/draw_page.h"
 #include "numbers/issue_numbers.h"
+#include "support/bench_support.h"
 
 namespace {
 
@@ -32,12 +33,15 @@ void BM_WalkFullPage(benchmark::State& state) {
         benchmark::DoNotOptimize(draws);
     }
     state.counters["draws"] = static_cast<double>(found);
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(page.size()));
+    state.counters["rss_MB"] = static_cast<double>(benchsupport::residentKb()) / 1024;
 }
 BENCHMARK(BM_WalkFullPage)->Unit(benchmark::kMillisecond);
 
 void BM_WalkPageWithoutIssues(benchmark::State& state) {
     const std::string page(4 * 1024 * 1024, 'x');
     for (auto _ : state) benchmark::DoNotOptimize(data::FindPendingDraws(page, "20200101001", data::kSSC));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(page.size()));
 }
 BENCHMARK(BM_WalkPageWithoutIssues)->Unit(benchmark::kMillisecond);
 

@@ -1,41 +1,34 @@
-// Loading and checking the history of an SSC installation of 440,000 draws: the check value of
-// the file (CRC-32 and digest, as at start-up), the read into records, and a save.
+// Loading and checking the history of an SSC installation (8,732 and 440,000 draws): the check
+// value of the file (CRC-32 and digest, as at start-up), the read into records, and a save.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <random>
 #include <string>
 
 #include "data/history_file.h"
 #include "data/settings.h"
-#include "forms/host.h"
+#include "support/bench_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kRecords = 440000;
 
 struct SscInstallation {
     fs::path folder;
     data::Session session;
     std::string historyText;
 
-    SscInstallation() {
+    explicit SscInstallation(int records) {
         folder = fs::temp_directory_path() / ("ferno-bench-" + std::to_string(std::random_device{}()));
         fs::create_directories(folder);
         session.lotteryKind = data::kSSC;
         session.dataFolder = folder;
         session.settings[data::kHistoryFileName] = "datasscV70";
         session.settings[data::kRecordLength] = "14";
-        std::mt19937 rng(1);
-        historyText.reserve(static_cast<std::size_t>(kRecords) * 14);
-        char buf[16];
-        for (int i = 0; i < kRecords; ++i) {
-            int day = i / 120, draw = i % 120 + 1;
-            std::snprintf(buf, sizeof buf, "2010%04d%03d%03u", day % 10000, draw, static_cast<unsigned>(rng() % 1000));
-            historyText += buf;
-        }
+        historyText = benchsupport::sscHistory(records);
         std::string stored = data::ScrambleBytes(data::kSSC, historyText + "\r\n");
         FILE* f = std::fopen((folder / "datasscV70").c_str(), "wb");
         std::fwrite(stored.data(), 1, stored.size(), f);
@@ -46,65 +39,59 @@ struct SscInstallation {
         std::error_code ec;
         fs::remove_all(folder, ec);
     }
+    int64_t bytes() const { return static_cast<int64_t>(historyText.size()) + 2; }
 };
 
-SscInstallation& installation() {
-    static SscInstallation inst;
-    return inst;
+SscInstallation& installation(int records) {
+    static std::map<int, std::unique_ptr<SscInstallation>> installations;
+    auto& inst = installations[records];
+    if (!inst) inst = std::make_unique<SscInstallation>(records);
+    return *inst;
 }
 
-// A host that is never asked anything here.
-struct SilentHost : forms::Host {
-    forms::Answer message(const forms::MessageRequest&) override { return forms::Answer::OK; }
-    std::optional<std::string> inputBox(const std::string&, const std::string&, const std::string&) override { return {}; }
-    std::vector<std::string> fileDialog(const forms::FileDialogRequest&) override { return {}; }
-    std::optional<forms::Colour> chooseColour(forms::Colour) override { return {}; }
-    bool openWithDesktop(const std::string&) override { return false; }
-    void yield() override {}
-    forms::ScreenInfo screen() const override { return {}; }
-    void showModal(forms::Form&) override {}
-    void showForm(forms::Form&) override {}
-    void hideForm(forms::Form&) override {}
-    bool savePicture(const forms::PictureBox&, int, int, const std::string&) override { return false; }
-    void quit(int) override {}
-    bool quitting() const override { return false; }
-};
+void report(benchmark::State& state, const SscInstallation& inst) {
+    state.SetBytesProcessed(state.iterations() * inst.bytes());
+    state.SetItemsProcessed(state.iterations() * state.range(0));  // records/s
+    state.counters["rss_MB"] = static_cast<double>(benchsupport::residentKb()) / 1024;
+}
 
 void BM_CheckValue(benchmark::State& state) {
-    auto& inst = installation();
+    auto& inst = installation(static_cast<int>(state.range(0)));
     for (auto _ : state) benchmark::DoNotOptimize(data::HistoryCheckValue(inst.session));
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * (kRecords * 14 + 2));
+    report(state, inst);
 }
-BENCHMARK(BM_CheckValue)->Unit(benchmark::kMillisecond);
 
 void BM_ReadRecords(benchmark::State& state) {
-    auto& inst = installation();
+    auto& inst = installation(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         auto records = data::SplitRecords(data::ReadHistoryText(inst.session), data::RecordLength(inst.session));
         benchmark::DoNotOptimize(records.data());
     }
-    state.counters["records"] = kRecords;
+    report(state, inst);
 }
-BENCHMARK(BM_ReadRecords)->Unit(benchmark::kMillisecond);
 
 void BM_LoadAndCheck(benchmark::State& state) {
-    auto& inst = installation();
+    auto& inst = installation(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         bool ok = data::HistoryCheckValue(inst.session) == inst.session.settings[data::kHistoryCheckValue];
         auto records = data::SplitRecords(data::ReadHistoryText(inst.session), data::RecordLength(inst.session));
         benchmark::DoNotOptimize(ok);
         benchmark::DoNotOptimize(records.data());
     }
+    report(state, inst);
 }
-BENCHMARK(BM_LoadAndCheck)->Unit(benchmark::kMillisecond);
 
 void BM_SaveHistory(benchmark::State& state) {
-    auto& inst = installation();
-    SilentHost host;
+    auto& inst = installation(static_cast<int>(state.range(0)));
+    benchsupport::QuietHost host;
     for (auto _ : state) benchmark::DoNotOptimize(data::SaveHistory(inst.session, host, inst.historyText));
+    report(state, inst);
 }
-BENCHMARK(BM_SaveHistory)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
+BENCHMARK(BM_CheckValue)->Arg(8'732)->Arg(benchsupport::kSscDraws)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadRecords)->Arg(8'732)->Arg(benchsupport::kSscDraws)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAndCheck)->Arg(8'732)->Arg(benchsupport::kSscDraws)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveHistory)->Arg(8'732)->Arg(benchsupport::kSscDraws)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_MAIN();

@@ -59,6 +59,7 @@ void BM_FillMillionRows(benchmark::State& state) {
         form.reset();
         state.ResumeTiming();
     }
+    state.SetItemsProcessed(state.iterations() * kRows);  // rows/s
 }
 BENCHMARK(BM_FillMillionRows)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -85,6 +86,7 @@ void BM_ScrollToEnd(benchmark::State& state) {
     }
     if (table->verticalScrollBar()->value() != table->verticalScrollBar()->maximum())
         state.SkipWithError("did not reach the end");
+    state.counters["rows"] = kRows;
 }
 BENCHMARK(BM_ScrollToEnd)->Unit(benchmark::kMicrosecond);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "numbers/set_engine.h"
+#include "support/bench_support.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ void BM_IntersectWithTolerance(benchmark::State& state) {
         benchmark::DoNotOptimize(result);
     }
     state.counters["kept"] = static_cast<double>(kept);
+    state.SetItemsProcessed(state.iterations() * 100 * 210);  // numbers/s
+    state.counters["rss_MB"] = static_cast<double>(benchsupport::residentKb()) / 1024;
 }
 // Group form: a group number is in about 40 of the lists; direct form: a number in about 19.
 BENCHMARK(BM_IntersectWithTolerance)

@@ -96,13 +96,16 @@ void presetFilterPage(Presets& s) {
     for (int i : {6, 7, 8}) s.with<ComboBox>("Combo7", i, [](ComboBox& c) { c.addItem("3-3"); });
 }
 
-void presetKillPage(Presets& s) {
+void presetKillPage(Presets& s, const data::Session& session) {
     for (int i : {4, 5}) {
         s.refill("Combo8", i, numbers(0, 100));
         s.select("Combo8", i, 0);
     }
     s.with<OptionButton>("Option8", 33, [](OptionButton& b) { b.setEnabled(false); });
     for (int i = 0; i <= 32; ++i) s.with<OptionButton>("Option8", i, [](OptionButton& b) { b.setEnabled(true); });
+    // The one- and two-banker methods exist for 3D alone.
+    const bool d3 = session.lotteryKind == data::kD3;
+    s.each<OptionButton>("Option8", {1, 4}, [&](OptionButton& b) { b.setVisible(d3); });
 }
 
 void presetVerificationPage(Presets& s) {
@@ -176,7 +179,7 @@ void presetOtherPages(Presets& s, const data::Session& session) {
 void ApplyMainWindowPresets(Program& p) {
     Presets s(p.form1);
     presetFilterPage(s);
-    presetKillPage(s);
+    presetKillPage(s, p.session);
     presetVerificationPage(s);
     presetOtherPages(s, p.session);
 }

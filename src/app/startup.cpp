@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "app/colour_ranges.h"
@@ -92,7 +94,8 @@ bool emptyScratchFolder(const fs::path& dataRoot, const fs::path& scratch) {
         fs::remove_all(scratch, ec);
         if (ec) return false;
     }
-    fs::create_directory(scratch, ec);
+    // The scratch folder holds the person's numbers and reports: readable by its owner only.
+    ::mkdir(scratch.c_str(), 0700);
     return fs::is_directory(fs::symlink_status(scratch, ec));
 }
 

@@ -22,9 +22,10 @@ int readLotteryKind(const fs::path& programFolder);
 // is a single plain folder name; otherwise, or without the file, the name is empty.
 std::string readDataFolderName(const fs::path& programFolder);
 
-// Deletes the scratch folder with everything in it and creates it again. It is deleted only when
-// it lies inside the data root through real folders (no symbolic link on the way); links inside
-// it are removed, never followed. False when it could not be emptied.
+// Deletes the scratch folder with everything in it and creates it again, readable by its owner
+// only (mode 0700). It is deleted only when it lies inside the data root through real folders (no
+// symbolic link on the way); links inside it are removed, never followed. False when it could not
+// be emptied.
 bool emptyScratchFolder(const fs::path& dataRoot, const fs::path& scratch);
 
 // True when the folder lies inside the data root through real folders only: no symbolic link on

@@ -75,8 +75,7 @@ void FilterTabChanged(Form& f) {
     }
 }
 
-void HitRangeRewrite(TextBox& box) {
-    std::string s = box.text();
+std::string HitRangeWording(std::string s) {
     // First to the picker's form, then from there to the hit range.
     replaceAll(s, "最少出", "容错");
     replaceAll(s, "个,最多出", "-");
@@ -84,7 +83,11 @@ void HitRangeRewrite(TextBox& box) {
     replaceAll(s, "容错", "最少出");
     replaceAll(s, "-", "个,最多出");
     if (s.find("最多") != std::string::npos) s += "个";
-    box.setText(s);
+    return s;
+}
+
+void HitRangeRewrite(TextBox& box) {
+    box.setText(HitRangeWording(box.text()));
     box.setToolTip(box.text());
 }
 

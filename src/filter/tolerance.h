@@ -2,6 +2,8 @@
 // the handlers of Check1, of the filter tabs XTab2 and of the keep/delete options Option7.
 #pragma once
 
+#include <string>
+
 #include "forms/form.h"
 
 namespace app {
@@ -19,6 +21,10 @@ void ToggleToleranceRange(forms::Form& f, int index);
 // Tab switch of XTab2: on tab 0 the switch, the range combos, the line and the run button are hidden;
 // on tabs 1 to 4 the switch is shown and the other four follow it.
 void FilterTabChanged(forms::Form& f);
+
+// The hit-range wording of a text: a range in either form ("容错" a "-" b, or "最少出" a "个,最多出" b
+// "个") comes out as "最少出" a "个,最多出" b "个"; a text without a range comes out unchanged.
+std::string HitRangeWording(std::string text);
 
 // Rewrites a value box's range into the hit-range form "最少出" a "个,最多出" b "个" (from the picker's
 // "容错" a "-" b, or unchanged when it has that form already) and sets its tooltip to its text.

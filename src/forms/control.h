@@ -222,6 +222,9 @@ public:
     void setSorted(bool v) { sorted_ = v; }
     bool checkStyle() const { return checkStyle_; }
     void setCheckStyle(bool v) { checkStyle_ = v; changed(Prop::Other); }
+    // 0: one column that scrolls down; n: the items fill n columns of the width, top to bottom.
+    int columns() const { return columns_; }
+    void setColumns(int n) { columns_ = n; changed(Prop::Other); }
     bool selected(int i) const;
     void setSelected(int i, bool v);
     // -1: no item. Changing it raises Click.
@@ -234,6 +237,7 @@ private:
     std::vector<char> selected_;
     bool sorted_ = false;
     bool checkStyle_ = false;
+    int columns_ = 0;
     int listIndex_ = -1;
     int topIndex_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "forms/utf8.h"
@@ -127,6 +128,31 @@ int SumTailOf(const std::string& number) {
     return (v[0] + v[1] + v[2]) % 10;
 }
 
+namespace {
+
+// Sum tail and span of the first three values.
+std::pair<int, int> sumTailAndSpan(const std::string& number) {
+    auto v = values(number);
+    return {(v[0] + v[1] + v[2]) % 10, *std::max_element(v.begin(), v.end()) - *std::min_element(v.begin(), v.end())};
+}
+
+}  // namespace
+
+int SumTailSpanAddTail(const std::string& number) {
+    auto [t, s] = sumTailAndSpan(number);
+    return (s + t) % 10;
+}
+
+int SumTailSpanProductTail(const std::string& number) {
+    auto [t, s] = sumTailAndSpan(number);
+    return t * s % 10;
+}
+
+int SumTailSpanDifference(const std::string& number) {
+    auto [t, s] = sumTailAndSpan(number);
+    return t > s ? t - s : s - t;
+}
+
 std::string MeanDigitText(const std::string& number) {
     auto v = values(number);
     // A sum of three digits over 3 ends in nothing, a third or two thirds: never a tie.
@@ -153,6 +179,38 @@ int SpanOf(const std::string& number) {
     auto [lo, hi] = std::minmax_element(cs.begin(), cs.end());
     int d = valueOf(*hi) - valueOf(*lo);
     return d < 0 ? -d : d;
+}
+
+namespace {
+
+// Smallest and largest value: the first and the last character of all characters sorted ascending.
+std::array<int, 2> smallestAndLargest(const std::string& number) {
+    std::u32string cs = chars(number);
+    if (cs.empty()) return {0, 0};
+    auto [lo, hi] = std::minmax_element(cs.begin(), cs.end());
+    return {valueOf(*lo), valueOf(*hi)};
+}
+
+}  // namespace
+
+int MaxMinAddTail(const std::string& number) {
+    auto [lo, hi] = smallestAndLargest(number);
+    return (hi + lo) % 10;
+}
+
+int MaxMinProductTail(const std::string& number) {
+    auto [lo, hi] = smallestAndLargest(number);
+    return (hi * lo) % 10;
+}
+
+int PairProductTailSum(const std::string& number) {
+    auto d = values(number);
+    return (d[0] * d[1] % 10 + d[0] * d[2] % 10 + d[1] * d[2] % 10) % 10;
+}
+
+int TripleProductTail(const std::string& number) {
+    auto d = values(number);
+    return d[0] * d[1] * d[2] % 10;
 }
 
 std::string PairFeatureDigits(const std::string& number, int mode, bool absoluteOnly) {

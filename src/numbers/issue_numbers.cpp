@@ -92,4 +92,17 @@ std::string AdvanceIssue(const std::string& issue, int n, int kind, int perYear)
     return (rolled ? dateText(d) : date) + padded(current, width);
 }
 
+std::string IssuePlusOne(const std::string& issue) {
+    if (issue.empty() || issue.find_first_not_of("0123456789") != std::string::npos) return {};
+    std::string out = issue.substr(std::min(issue.find_first_not_of('0'), issue.size() - 1));
+    for (std::size_t i = out.size(); i-- > 0;) {
+        if (out[i] != '9') {
+            ++out[i];
+            return out;
+        }
+        out[i] = '0';
+    }
+    return "1" + out;
+}
+
 }  // namespace numbers

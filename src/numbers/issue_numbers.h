@@ -17,4 +17,9 @@ namespace numbers {
 // Any other kind gives "".
 std::string AdvanceIssue(const std::string& issue, int n, int kind, int perYear);
 
+// The issue read as a whole number plus 1, written without leading zeros and of any length
+// (2010358 -> 2010359, 999 -> 1000): no change of year or day. A text that is empty or holds
+// anything but the digits "0" to "9" gives "".
+std::string IssuePlusOne(const std::string& issue);
+
 }  // namespace numbers

@@ -753,8 +753,10 @@ public:
         auto& l = static_cast<forms::ListBox&>(*control_);
         QSignalBlocker block(w_);
         switch (p) {
+            case Prop::Geometry: layoutColumns(l); break;
             case Prop::Items:
             case Prop::Other: {
+                layoutColumns(l);
                 w_->clear();
                 for (int i = 0; i < l.listCount(); ++i) {
                     auto* item = new QListWidgetItem(qs(l.item(i)), w_);
@@ -775,6 +777,15 @@ public:
     }
 
 private:
+    // Several columns: the items flow down each column and on into the next.
+    void layoutColumns(const forms::ListBox& l) {
+        if (l.columns() <= 0) return;
+        w_->setFlow(QListView::TopToBottom);
+        w_->setWrapping(true);
+        w_->setResizeMode(QListView::Adjust);
+        int width = (w_->width() - 2 * w_->frameWidth()) / l.columns();
+        w_->setGridSize(QSize(std::max(width, 1), w_->fontMetrics().height() + 6));
+    }
     QListWidget* w_;
 };
 

@@ -3,9 +3,12 @@
 #include "app/assembly.h"
 #include "app/program.h"
 #include "app/startup.h"
+#include "filter/conditions.h"
 #include "filter/tolerance.h"
+#include "kill/kill_panel.h"
 #include "qt/application.h"
 #include "qt/qt_host.h"
+#include "tools/tools.h"
 
 namespace {
 
@@ -14,7 +17,10 @@ namespace {
 void assembleProgram(app::Program& prog, qtview::QtHost& host) {
     host.setMainForm(prog.form1);
     filter::bindToleranceHandlers(prog);
+    filter::bindConditionHandlers(prog);
+    kills::bindKillPanel(prog);
     app::bindProgram(prog);
+    tools::bindTools(prog);
     app::run(prog);
 }
 

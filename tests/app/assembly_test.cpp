@@ -5,9 +5,12 @@
 #include "app/assembly.h"
 #include "app/program.h"
 #include "app/startup.h"
+#include "filter/conditions.h"
 #include "filter/tolerance.h"
 #include "installation_fixture.h"
+#include "kill/kill_panel.h"
 #include "scripted_host.h"
+#include "tools/tools.h"
 
 using forms::Answer;
 using forms::CommandButton;
@@ -29,7 +32,10 @@ TEST_F(AssembledProgram, StartsDeclinesUpdateThenHistoryPageUnlocksLaterSteps) {
     host.answer(Answer::No);  // the update offer
     prog = std::make_unique<app::Program>(host, install.programFolder);
     filter::bindToleranceHandlers(*prog);
+    filter::bindConditionHandlers(*prog);
+    kills::bindKillPanel(*prog);
     app::bindProgram(*prog);
+    tools::bindTools(*prog);
     app::run(*prog);
     ASSERT_FALSE(host.quitting());
     EXPECT_TRUE(stepEnabled(0));
@@ -47,7 +53,28 @@ TEST_F(AssembledProgram, StartsDeclinesUpdateThenHistoryPageUnlocksLaterSteps) {
     prog->form1.click("Command1", 3);
     EXPECT_EQ(host.messages.back().text, "请点击  [智能生成今期大底] ,生成今期的大底后才可以使用本功能");
     EXPECT_EQ(prog->form1.get<forms::TabStrip>("XTab1").activeTab(), 2);
+
+    // The kill page back-tests a method over the whole history.
+    prog->form1.click("Command1", 4);
+    EXPECT_EQ(prog->form1.get<forms::TabStrip>("XTab1").activeTab(), 4);
+    prog->form1.click("Option8", 2);
+    auto& kills = prog->form1.get<forms::Grid>("VMSF", 0);
+    EXPECT_EQ(kills.rows(), 8734);
+    EXPECT_EQ(kills.text(8733, 0), "2026225");
+    EXPECT_EQ(kills.text(8733, 1), "今期预测");
+    EXPECT_EQ(prog->form1.get<forms::TextBox>("Text5", 21).text(), kills.text(8733, 2));
+    EXPECT_FALSE(kills.text(8733, 2).empty());
+    EXPECT_TRUE(prog->form1.enabled());
     EXPECT_TRUE(host.allAnswersUsed());
+
+    // The apply buttons of the filter page run their conditions on Form1 and its undo history.
+    int steps = prog->session.undo.counter;
+    prog->form1.get<forms::TextBox>("Text1").setText("123 456 ");
+    prog->form1.get<forms::TextBox>("Text5", 1).setText("06,");
+    prog->form1.get<forms::OptionButton>("Option7", 2).setValue(true);
+    prog->form1.click("Command22", 1);
+    EXPECT_EQ(prog->form1.get<forms::TextBox>("Text1").text(), "123 ");
+    EXPECT_EQ(prog->session.undo.counter, steps + 1);
 }
 
 }  // namespace

@@ -94,6 +94,42 @@ TEST(DigitFeatures, IntegerForms) {
     });
 }
 
+TEST(DigitFeatures, KillFeatureTails) {
+    run({
+        {"MaxMinAddTail 358: 3 + 8", [] { return MaxMinAddTail("358"); }, 1},
+        {"MaxMinProductTail 358: 3 x 8", [] { return MaxMinProductTail("358"); }, 4},
+        {"TripleProductTail 358: 120", [] { return TripleProductTail("358"); }, 0},
+        {"PairProductTailSum 358: 5 + 4 + 0", [] { return PairProductTailSum("358"); }, 9},
+        {"MaxMinAddTail 555: 10", [] { return MaxMinAddTail("555"); }, 0},
+        {"MaxMinProductTail 555: 25", [] { return MaxMinProductTail("555"); }, 5},
+        {"TripleProductTail 555: 125", [] { return TripleProductTail("555"); }, 5},
+        {"PairProductTailSum 555: 15", [] { return PairProductTailSum("555"); }, 5},
+        {"PairProductTailSum 458: 0 + 2 + 0", [] { return PairProductTailSum("458"); }, 2},
+        {"MaxMinAddTail 226: 6 + 2", [] { return MaxMinAddTail("226"); }, 8},
+        {"MaxMinProductTail 226: 12", [] { return MaxMinProductTail("226"); }, 2},
+        {"TripleProductTail 226: 24", [] { return TripleProductTail("226"); }, 4},
+        {"PairProductTailSum 226: 4 + 2 + 2", [] { return PairProductTailSum("226"); }, 8},
+        {"the order of the digits does not matter", [] { return PairProductTailSum("853"); }, 9},
+        {"header text gives 0", [] { return MaxMinAddTail(kHeader) + MaxMinProductTail(kHeader) + PairProductTailSum(kHeader) + TripleProductTail(kHeader); }, 0},
+        {"a letter sorts last and counts 0 as the largest", [] { return MaxMinAddTail("3a8"); }, 3},
+        {"a missing digit counts 0", [] { return TripleProductTail("79"); }, 0},
+        {"only the first three characters are read", [] { return TripleProductTail("3579"); }, 5},
+    });
+}
+
+TEST(DigitFeatures, SumTailSpanTargets) {
+    run({
+        {"SumTailSpanDifference 909: |8 - 9|", [] { return SumTailSpanDifference("909"); }, 1},
+        {"SumTailSpanAddTail 909: 17", [] { return SumTailSpanAddTail("909"); }, 7},
+        {"SumTailSpanProductTail 909: 72", [] { return SumTailSpanProductTail("909"); }, 2},
+        {"SumTailSpanDifference 906: |5 - 9|", [] { return SumTailSpanDifference("906"); }, 4},
+        {"SumTailSpanAddTail 955: 9 + 4", [] { return SumTailSpanAddTail("955"); }, 3},
+        {"SumTailSpanProductTail 955: 36", [] { return SumTailSpanProductTail("955"); }, 6},
+        {"header text gives 0", [] { return SumTailSpanAddTail(kHeader) + SumTailSpanProductTail(kHeader) + SumTailSpanDifference(kHeader); }, 0},
+        {"a letter counts 0", [] { return SumTailSpanDifference("9x9"); }, 1},
+    });
+}
+
 TEST(DigitFeatures, IsGroup6) {
     struct Case { const char* number; bool want; };
     for (auto c : std::vector<Case>{{"123", true}, {"121", false}, {"111", false}, {"12", true}, {"1", false},

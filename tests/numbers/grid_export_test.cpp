@@ -1,93 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <map>
 #include <regex>
 
 #include "numbers/grid_export.h"
 #include "platform/files.h"
 #include "scripted_host.h"
 #include "temp_folder.h"
+#include "workbook_reader.h"
 
 using namespace numbers;
+using testing_support::Workbook;
 
 namespace {
-
-std::string unzipMember(const std::filesystem::path& zip, const std::string& member) {
-    std::string cmd = "unzip -p '" + zip.string() + "' '" + member + "' 2>/dev/null";
-    std::string out;
-    if (FILE* p = ::popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-        ::pclose(p);
-    }
-    return out;
-}
-
-std::string unescapeXml(std::string s) {
-    for (auto [from, to] : std::vector<std::pair<std::string, std::string>>{
-             {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}}) {
-        for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
-            s.replace(at, from.size(), to);
-    }
-    return s;
-}
-
-std::vector<std::string> allMatches(const std::string& text, const std::string& pattern) {
-    std::vector<std::string> out;
-    std::regex re(pattern);
-    for (std::sregex_iterator it(text.begin(), text.end(), re), end; it != end; ++it) out.push_back((*it)[1]);
-    return out;
-}
-
-std::string attribute(const std::string& element, const std::string& name) {
-    std::smatch m;
-    std::regex re(" " + name + "=\"([^\"]*)\"");
-    return std::regex_search(element, m, re) ? m[1].str() : "";
-}
-
-// The parts of a written workbook that the export promises.
-struct Workbook {
-    std::vector<std::string> sheetNames;
-    struct Cell { std::string text; bool isText = false; bool filled = false; bool textFormat = false; };
-    std::map<int, std::vector<Cell>> rows;  // by sheet row number
-
-    explicit Workbook(const std::filesystem::path& file) {
-        sheetNames = allMatches(unzipMember(file, "xl/workbook.xml"), "<sheet name=\"([^\"]*)\"");
-        auto strings = allMatches(unzipMember(file, "xl/sharedStrings.xml"), "<si><t[^>]*>([^<]*)</t></si>");
-        std::string styles = unzipMember(file, "xl/styles.xml");
-        auto section = [&](const std::string& tag) {
-            auto from = styles.find("<" + tag), to = styles.find("</" + tag + ">");
-            return from == std::string::npos ? std::string() : styles.substr(from, to - from);
-        };
-        auto fills = allMatches(section("fills"), "(<fill>.*?</fill>)");
-        auto xfs = allMatches(section("cellXfs"), "(<xf [^>]*>)");
-
-        std::string sheet = unzipMember(file, "xl/worksheets/sheet1.xml");
-        std::regex rowRe("<row r=\"(\\d+)\"[^>]*>(.*?)</row>");
-        std::regex cellRe("<c r=\"[A-Z]+\\d+\"( s=\"(\\d+)\")?( t=\"(\\w+)\")?(/>|><v>([^<]*)</v></c>)");
-        for (std::sregex_iterator r(sheet.begin(), sheet.end(), rowRe), end; r != end; ++r) {
-            auto& cells = rows[std::stoi((*r)[1])];
-            std::string body = (*r)[2];
-            for (std::sregex_iterator c(body.begin(), body.end(), cellRe); c != end; ++c) {
-                Cell cell;
-                cell.isText = (*c)[4] == "s";
-                if (cell.isText) cell.text = unescapeXml(strings.at(std::stoul((*c)[6])));
-                std::string xf = (*c)[2].matched ? xfs.at(std::stoul((*c)[2])) : "";
-                std::string fillId = attribute(xf, "fillId");
-                cell.filled = !fillId.empty() && fills.at(std::stoul(fillId)).find("rgb=\"FFFFFF99\"") != std::string::npos;
-                cell.textFormat = attribute(xf, "numFmtId") == "49";
-                cells.push_back(cell);
-            }
-        }
-    }
-
-    std::vector<std::string> texts(int row) const {
-        std::vector<std::string> out;
-        for (const auto& c : rows.at(row)) out.push_back(c.text);
-        return out;
-    }
-};
 
 int filesIn(const std::filesystem::path& dir) {
     int n = 0;

@@ -6,6 +6,7 @@
 #include "numbers/issue_numbers.h"
 
 using numbers::AdvanceIssue;
+using numbers::IssuePlusOne;
 
 TEST(AdvanceIssue, CalendarRules) {
     struct Case { const char* issue; int n; int kind; int perYear; const char* want; };
@@ -52,4 +53,26 @@ TEST(AdvanceIssue, CalendarRules) {
 TEST(AdvanceIssue, ShortTextsDoNotBreak) {
     for (const char* issue : {"", "1", "20", "-"})
         for (int kind : {0, 2, 5}) EXPECT_NO_THROW(AdvanceIssue(issue, 3, kind, 358)) << issue;
+}
+
+TEST(IssuePlusOne, PlainIncrementOfDigitsOnly) {
+    struct Case { const char* what; const char* issue; const char* want; };
+    const Case cases[] = {
+        {"no change of year", "2010358", "2010359"},
+        {"SSL issue", "2010010123", "2010010124"},
+        {"SSC issue, whatever the draws of a day", "20100101120", "20100101121"},
+        {"a carry runs to a new first digit", "9999999", "10000000"},
+        {"twenty digits do not overflow", "99999999999999999999", "100000000000000000000"},
+        {"leading zeros are dropped as by a number", "0099", "100"},
+        {"zero", "0", "1"},
+        {"empty", "", ""},
+        {"header text", "期号", ""},
+        {"a blank is not a digit", " 2010358", ""},
+        {"a sign is not a digit", "-5", ""},
+        {"a trailing letter", "2010358a", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(IssuePlusOne(c.issue), c.want);
+    }
 }
