@@ -340,7 +340,7 @@ void UpdateDrawHistory(OnlineUpdate& u, int server) {
     afterInstall(u, heldNotice);
 }
 
-std::shared_ptr<OnlineUpdate> BindOnlineUpdate(forms::Form& form1, Session& s, std::string& newsText) {
+std::shared_ptr<OnlineUpdate> bindOnlineUpdate(forms::Form& form1, Session& s, std::string& newsText) {
     auto u = std::make_shared<OnlineUpdate>(form1, s);
     form1.on("Command3", forms::Event::Click, [u](forms::EventArgs& e) { UpdateDrawHistory(*u, e.index); });
     form1.on("Timer3", forms::Event::Tick, [](forms::EventArgs& e) { BusyAnimationTick(e.form); });

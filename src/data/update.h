@@ -70,6 +70,6 @@ void UpdateDrawHistory(OnlineUpdate& u, int server);
 // registers the update, the proxy reset and the web view loader in the session's hooks. The
 // menu entries of the proxy dialog and the news box open those boxes; newsText is the news part
 // of NEW.TXT (GBK) that the history page keeps. The returned object lives as long as the handlers.
-std::shared_ptr<OnlineUpdate> BindOnlineUpdate(forms::Form& form1, Session& s, std::string& newsText);
+std::shared_ptr<OnlineUpdate> bindOnlineUpdate(forms::Form& form1, Session& s, std::string& newsText);
 
 }  // namespace data

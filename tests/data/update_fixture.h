@@ -63,7 +63,7 @@ struct UpdateRun {
         s().settings[kHistoryCheckValue] = BytesCheckValue(stored, CheckSalt(kind));
         WriteSettingsFile(s());
         s().hooks.showPage = [this](int p) { pages.push_back(p); };
-        update = BindOnlineUpdate(form, s(), news);
+        update = bindOnlineUpdate(form, s(), news);
         d.host.onYield([this] {
             barValues.push_back(form.get<forms::ProgressBar>("XPPRT1").value());
             auto& t = form.get<forms::Timer>("Timer3");
