@@ -7,6 +7,7 @@
 #include "app/program.h"
 #include "data/draw_entry.h"
 #include "data/history_file.h"
+#include "data/later_steps.h"
 #include "forms/form.h"
 #include "forms/host.h"
 #include "numbers/digits.h"
@@ -249,7 +250,7 @@ void RebuildHistoryGrid(Program& prog) {
     guard.beginBatch();
     grid.clear();
     for (int c = 0; c < 5; ++c) grid.setText(0, c, kHeaders[c]);
-    setEnabled(f, "Command1", 2, 13, false);
+    data::SetLaterStepsEnabled(f, false);
     grid.setRows(rows);
 
     const bool ssl = s.lotteryKind == data::kSSL;
@@ -305,7 +306,7 @@ void RebuildHistoryGrid(Program& prog) {
     if (resultsKnown)
         platform::writeFileAtomic(newPath, prog.resultCacheNews + marker + records + "\r\n" +
                                                platform::toGbk(kResultCacheEndLine) + "\r\n");
-    setEnabled(f, "Command1", 2, 13, true);
+    data::SetLaterStepsEnabled(f, true);
 
     // The result panel shows the base of the newest issue; an empty history has no row for it.
     if (rows > 1) {

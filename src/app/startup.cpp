@@ -11,6 +11,7 @@
 #include "app/presets.h"
 #include "app/program.h"
 #include "data/history_file.h"
+#include "data/later_steps.h"
 #include "data/settings.h"
 #include "numbers/file_dialogs.h"
 #include "numbers/text_cipher.h"
@@ -342,8 +343,7 @@ void startUp(Program& prog) {
 
     // First page, with the later steps of the left bar locked.
     ShowPage(prog, 0);
-    for (int i = 2; i <= 13; ++i)
-        if (f.has("Command1", i)) f.control("Command1", i).setEnabled(false);
+    data::SetLaterStepsEnabled(f, false);
     f.show();
     f.raiseForm(forms::Event::Resize);
     hideDrawEntry(f);

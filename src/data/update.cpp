@@ -6,6 +6,7 @@
 #include "data/draw_entry.h"
 #include "data/draw_page.h"
 #include "data/history_file.h"
+#include "data/later_steps.h"
 #include "data/news_box.h"
 #include "data/proxy_dialog.h"
 #include "data/settings.h"
@@ -58,11 +59,6 @@ std::optional<long long> sizeOf(const std::string& line) {
         v = v * 10 + (c - '0');
     }
     return v;
-}
-
-void setLeftBarSteps(forms::Form& f, bool enabled) {
-    for (int i = 2; i <= 13; ++i)
-        if (forms::Control* c = f.find("Command1", i)) c->setEnabled(enabled);
 }
 
 void emptyPendingGrids(forms::Form& f) {
@@ -121,7 +117,7 @@ void mergePendingDraws(OnlineUpdate& u) {
     s.historyText = text;
     SaveHistory(s, f.host(), text);
     s.historyReloadPending = true;
-    setLeftBarSteps(f, false);
+    SetLaterStepsEnabled(f, false);
 }
 
 // The steps after the settings merge: version notice, history reload, the draws of the draw
@@ -148,7 +144,7 @@ void afterInstall(OnlineUpdate& u, const std::string& heldNotice) {
     const std::string last = list.listCount() > 0 ? list.item(list.listCount() - 1) : std::string();
     const Answer answer = host.message(LastDrawQuestion(s.lotteryKind, last, f), Buttons::OKCancel, Icon::Information);
 
-    setLeftBarSteps(f, false);
+    SetLaterStepsEnabled(f, false);
     f.setEnabled(true);
 
     const std::string oldNotice = withoutNotice(heldNotice);
