@@ -85,6 +85,118 @@ std::string sslRowLabel(int r, std::string_view issue, const std::vector<std::st
     return platform::Trim(std::to_string(r) + " 时间:" + time);
 }
 
+// What the steps of a rebuild share.
+struct Rebuild {
+    explicit Rebuild(Program& p)
+        : prog(p),
+          f(p.form1),
+          s(p.session),
+          grid(f.get<forms::Grid>("msf")),
+          guard(f, grid),
+          L(historyRecordLength(s.lotteryKind)),
+          newPath(s.dataFolder / "NEW.TXT"),
+          da1Path(s.dataFolder / "DA1.TXT"),
+          marker(platform::toGbk(resultCacheMarker(s.versionText))) {}
+
+    Program& prog;
+    forms::Form& f;
+    data::Session& s;
+    forms::Grid& grid;
+    RebuildGuard guard;
+    const int L;  // the record length of the game
+    const fs::path newPath, da1Path;
+    const std::string marker;  // GBK
+    int rows = 0;              // the grid's rows, the header row included
+    // Without a base prediction the rows it would compute have no known result; the caches then
+    // stay as they are, so that no unknown result is stored as a miss.
+    bool resultsKnown = true;
+    std::string records;  // the cache records of rows 1 to rows - 1
+};
+
+// Clears the grid and writes its headers and, for each record of the history text, the row's
+// number (with the draw time for SSL), issue, drawn number and type.
+void fillRows(Rebuild& c) {
+    const auto issueLen = static_cast<std::size_t>(historyIssueLength(c.s.lotteryKind));
+    const std::string& history = c.s.historyText;
+    c.rows = static_cast<int>(platform::RoundHalfEvenInt(static_cast<double>(history.size()) / c.L + 1));
+
+    c.guard.beginBatch();
+    c.grid.clear();
+    for (int col = 0; col < 5; ++col) c.grid.setText(0, col, kHeaders[col]);
+    data::SetLaterStepsEnabled(c.f, false);
+    c.grid.setRows(c.rows);
+
+    const bool ssl = c.s.lotteryKind == data::kSSL;
+    const std::vector<std::string> times = ssl ? drawTimes(c.f) : std::vector<std::string>{};
+    const auto step = static_cast<std::size_t>(c.L);
+    int r = 1;
+    for (std::size_t pos = 0; pos < history.size() && r < c.rows; pos += step, ++r) {
+        std::string_view rec = std::string_view(history).substr(pos, step);
+        std::string_view issue = rec.substr(0, issueLen);
+        std::string_view number = rec.size() > 3 ? rec.substr(rec.size() - 3) : rec;
+        c.grid.setText(r, 0, ssl ? sslRowLabel(r, issue, times) : std::to_string(r));
+        c.grid.setText(r, 1, std::string(issue));
+        c.grid.setText(r, 2, std::string(number));
+        c.grid.setText(r, 4, drawType(number));
+    }
+}
+
+// Column 3 of every row: the type of a triple, or the result the caches hold for the row's issue
+// and number (NEW.TXT behind its marker, then DA1.TXT, created empty when missing), or the base
+// prediction's back-test of a row found in neither.
+void lookUpResults(Rebuild& c) {
+    std::optional<std::string> da1 = platform::readFile(c.da1Path);
+    if (!da1 && !platform::fileExists(c.da1Path)) platform::writeFileAtomic(c.da1Path, "");
+    CacheFiles cache = splitCacheFiles(platform::readFileOrEmpty(c.newPath), da1.value_or(""), c.marker);
+    if (cache.news) c.prog.resultCacheNews = *cache.news;
+    const ResultCacheLookup lookup(std::move(cache.lookupText), c.L);
+
+    std::string key;
+    for (int r = 1; r < c.rows; ++r) {
+        const std::string& type = c.grid.text(r, 4);
+        if (type == kGroup3 || type == kGroup6) {
+            key.assign(c.grid.text(r, 1)).append(c.grid.text(r, 2));
+            if (std::optional<bool> hit = lookup.find(key)) {
+                c.grid.setText(r, 3, *hit ? kHit : std::string());
+            } else {
+                c.grid.setRow(r);
+                if (!backtestCurrentRow(c.prog)) c.resultsKnown = false;
+            }
+        } else {
+            c.grid.setText(r, 3, type);
+        }
+    }
+    c.guard.endBatch();
+}
+
+// NEW.TXT: its news part, the marker, the record of every row and the closing line.
+void rewriteNewTxt(Rebuild& c) {
+    c.records.reserve(static_cast<std::size_t>(c.rows) * static_cast<std::size_t>(c.L + 3));
+    for (int r = 1; r < c.rows; ++r) {
+        c.records.append(c.grid.text(r, 1)).append(c.grid.text(r, 2));
+        c.records.push_back(c.grid.text(r, 3) == kHit ? 'A' : 'B');
+        c.records.append("::");
+    }
+    if (c.resultsKnown)
+        platform::writeFileAtomic(c.newPath, c.prog.resultCacheNews + c.marker + c.records + "\r\n" +
+                                                 platform::toGbk(kResultCacheEndLine) + "\r\n");
+}
+
+// The result panel shows the base of the newest issue; an empty history has no row for it.
+void showNewestRow(Rebuild& c) {
+    if (c.rows > 1) {
+        c.grid.setRow(c.rows - 1);
+        c.grid.setTopRow(c.rows - 1);
+        backtestCurrentRow(c.prog);
+    }
+    numbers::SetUndoCounter(c.f, c.s.undo, 1);
+}
+
+// DA1.TXT: the marker and the same records.
+void rewriteDa1Txt(Rebuild& c) {
+    if (c.resultsKnown) platform::writeFileAtomic(c.da1Path, c.marker + c.records + "\r\n");
+}
+
 }  // namespace
 
 const char* const kResultCacheEndLine = "记录7.5开始从这里开始";
@@ -156,92 +268,20 @@ void ReloadHistoryList(Program& prog) {
 }
 
 void RebuildHistoryGrid(Program& prog) {
-    forms::Form& f = prog.form1;
-    data::Session& s = prog.session;
-    auto& grid = f.get<forms::Grid>("msf");
-    RebuildGuard guard(f, grid);
-    setEnabled(f, "Command3", 1, 3, false);
-    s.historyLoaded = false;
-
-    const int L = historyRecordLength(s.lotteryKind);
-    const auto issueLen = static_cast<std::size_t>(historyIssueLength(s.lotteryKind));
-    const std::string& history = s.historyText;
-    const int rows = static_cast<int>(
-        platform::RoundHalfEvenInt(static_cast<double>(history.size()) / L + 1));
-
-    guard.beginBatch();
-    grid.clear();
-    for (int c = 0; c < 5; ++c) grid.setText(0, c, kHeaders[c]);
-    data::SetLaterStepsEnabled(f, false);
-    grid.setRows(rows);
-
-    const bool ssl = s.lotteryKind == data::kSSL;
-    const std::vector<std::string> times = ssl ? drawTimes(f) : std::vector<std::string>{};
-    int r = 1;
-    for (std::size_t pos = 0; pos < history.size() && r < rows; pos += static_cast<std::size_t>(L), ++r) {
-        std::string_view rec = std::string_view(history).substr(pos, static_cast<std::size_t>(L));
-        std::string_view issue = rec.substr(0, issueLen);
-        std::string_view number = rec.size() > 3 ? rec.substr(rec.size() - 3) : rec;
-        grid.setText(r, 0, ssl ? sslRowLabel(r, issue, times) : std::to_string(r));
-        grid.setText(r, 1, std::string(issue));
-        grid.setText(r, 2, std::string(number));
-        grid.setText(r, 4, drawType(number));
-    }
-
-    // The caches: NEW.TXT behind its marker, then DA1.TXT (created empty when missing).
-    const fs::path newPath = s.dataFolder / "NEW.TXT";
-    const fs::path da1Path = s.dataFolder / "DA1.TXT";
-    const std::string marker = platform::toGbk(resultCacheMarker(s.versionText));
-    std::optional<std::string> da1 = platform::readFile(da1Path);
-    if (!da1 && !platform::fileExists(da1Path)) platform::writeFileAtomic(da1Path, "");
-    CacheFiles cache = splitCacheFiles(platform::readFileOrEmpty(newPath), da1.value_or(""), marker);
-    if (cache.news) prog.resultCacheNews = *cache.news;
-    const ResultCacheLookup lookup(std::move(cache.lookupText), L);
-
-    // Without a base prediction the rows it would compute have no known result; the caches then
-    // stay as they are, so that no unknown result is stored as a miss.
-    bool resultsKnown = true;
-    std::string key;
-    for (r = 1; r < rows; ++r) {
-        const std::string& type = grid.text(r, 4);
-        if (type == kGroup3 || type == kGroup6) {
-            key.assign(grid.text(r, 1)).append(grid.text(r, 2));
-            if (std::optional<bool> hit = lookup.find(key)) {
-                grid.setText(r, 3, *hit ? kHit : std::string());
-            } else {
-                grid.setRow(r);
-                if (!backtestCurrentRow(prog)) resultsKnown = false;
-            }
-        } else {
-            grid.setText(r, 3, type);
-        }
-    }
-    guard.endBatch();
-
-    std::string records;
-    records.reserve(static_cast<std::size_t>(rows) * static_cast<std::size_t>(L + 3));
-    for (r = 1; r < rows; ++r) {
-        records.append(grid.text(r, 1)).append(grid.text(r, 2));
-        records.push_back(grid.text(r, 3) == kHit ? 'A' : 'B');
-        records.append("::");
-    }
-    if (resultsKnown)
-        platform::writeFileAtomic(newPath, prog.resultCacheNews + marker + records + "\r\n" +
-                                               platform::toGbk(kResultCacheEndLine) + "\r\n");
-    data::SetLaterStepsEnabled(f, true);
-
-    // The result panel shows the base of the newest issue; an empty history has no row for it.
-    if (rows > 1) {
-        grid.setRow(rows - 1);
-        grid.setTopRow(rows - 1);
-        backtestCurrentRow(prog);
-    }
-    numbers::SetUndoCounter(f, prog.session.undo, 1);
-
-    if (resultsKnown) platform::writeFileAtomic(da1Path, marker + records + "\r\n");
+    Rebuild c(prog);
+    setEnabled(c.f, "Command3", 1, 3, false);
+    c.s.historyLoaded = false;
+    // The order is the program's: the later steps open once NEW.TXT holds the result of every
+    // row, and DA1.TXT is written after the back-test of the newest row.
+    fillRows(c);
+    lookUpResults(c);
+    rewriteNewTxt(c);
+    data::SetLaterStepsEnabled(c.f, true);
+    showNewestRow(c);
+    rewriteDa1Txt(c);
     prog.host.message(kDoneMessage, forms::Buttons::OK, forms::Icon::Information);
-    setEnabled(f, "Command3", 1, 3, true);
-    guard.done();
+    setEnabled(c.f, "Command3", 1, 3, true);
+    c.guard.done();
 }
 
 void bindHistoryPage(Program& prog) {
