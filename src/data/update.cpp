@@ -166,6 +166,136 @@ void afterInstall(OnlineUpdate& u, const std::string& heldNotice) {
     if (s.hooks.showPage) s.hooks.showPage(1);
 }
 
+// What the steps of one update share.
+struct UpdateRun {
+    UpdateRun(OnlineUpdate& u, int server)
+        : u(u),
+          s(u.session),
+          host(u.form1.host()),
+          server(server),
+          base(s.settings[kServerBaseUrl1 - 1 + server]),
+          containerName(s.settings[kContainerFileName]),
+          indexName(s.settings[kIndexFileName]),
+          folder(s.dataFolder) {}
+
+    fs::path containerTemp() const { return folder / (containerName + ".TEMP"); }
+    fs::path indexTemp() const { return folder / (indexName + ".TEMP"); }
+
+    OnlineUpdate& u;
+    Session& s;
+    forms::Host& host;
+    const int server;
+    const std::string base;  // the server's base address
+    const std::string containerName, indexName;
+    const fs::path folder;
+    std::string heldNotice;         // entry 62 as the last attempt began
+    IndexLines index;               // the index of the container that passed
+    std::vector<UpdatePart> parts;  // cut from it, then the merged settings among them
+    SettingsTable table;            // the settings as the merge leaves them
+};
+
+// One attempt's downloads: the container, its index and the page of further software. False,
+// after the message, when the container or the index was not stored.
+bool fetchUpdateFiles(UpdateRun& r) {
+    r.heldNotice = r.s.settings[kNewSoftwareNotice];
+    r.u.serverIndex = r.server;
+    const bool plainNames = platform::isPlainName(r.containerName) && platform::isPlainName(r.indexName);
+    const std::string path = r.base + r.s.settings[kServerDataPath];
+    // A file that arrived but could not be written is a failed save, not a failed download.
+    bool notStored = false;
+    auto fetch = [&](const std::string& name, long long cap) {
+        if (!plainNames) return false;
+        if (r.u.downloads.DownloadUrlToFile(path + name, r.base, r.folder, name + ".TEMP", cap)) return true;
+        notStored = notStored || r.u.downloads.lastResult().status == platform::DownloadStatus::NotStored;
+        return false;
+    };
+    const bool gotContainer = fetch(r.containerName, kContainerCap);
+    const bool gotIndex = fetch(r.indexName, kPageCap);
+    r.u.downloads.DownloadUrlToFile(r.base + "allsoft.htm", r.base, r.folder, "allsoft.htm", kPageCap);
+    r.u.downloads.Stop();
+    if (gotContainer && gotIndex) return true;
+    r.u.downloads.Stop();
+    if (notStored) ReportSaveFailure(r.host);
+    else r.host.message(DownloadFailedMessage(), Buttons::OK, Icon::Information);
+    return false;
+}
+
+// Up to three attempts while the container fails the check value of its index. False, after
+// the message, when the update ends here.
+bool fetchCheckedContainer(UpdateRun& r) {
+    for (int attempts = 1;; ++attempts) {
+        if (!fetchUpdateFiles(r)) return false;
+        r.index = ReadIndexLines(platform::readFileOrEmpty(r.indexTemp()));
+        if (FileCheckValue(r.containerTemp(), CheckSalt(r.s.lotteryKind)) == r.index[5]) return true;
+        if (attempts >= 3) {
+            r.host.message(ContainerFailedMessage(), Buttons::OK, Icon::Information);
+            return false;
+        }
+    }
+}
+
+// The container passed: the copies of the previous update give way to it and its index.
+void keepContainerAndIndex(UpdateRun& r) {
+    std::error_code ec;
+    fs::remove(r.folder / r.indexName, ec);
+    fs::remove(r.folder / r.containerName, ec);
+    fs::rename(r.indexTemp(), r.folder / r.indexName, ec);
+    fs::rename(r.containerTemp(), r.folder / r.containerName, ec);
+}
+
+// The four parts cut from the container, each proved against its index line. False after the
+// damaged-download message.
+bool cutAndCheckParts(UpdateRun& r) {
+    const std::string container = platform::readFileOrEmpty(r.folder / r.containerName);
+    auto parts = CutParts(r.index, container, r.s.settings[kHistoryFileName]);
+    if (!parts || FirstFailingPart(*parts, r.index, CheckSalt(r.s.lotteryKind)) != 0) {
+        r.host.message(kDamagedDownloadMessage, Buttons::OK, Icon::Critical);
+        return false;
+    }
+    r.parts = std::move(*parts);
+    return true;
+}
+
+// The settings as the merge leaves them: the table read from the settings file that the
+// installation leaves (a part, or the local file), the local entries put back, and the result
+// among the files to install. False after the damaged-download message when they would name
+// another history, which would fail the next start's check for good.
+bool mergeSettings(UpdateRun& r) {
+    const Session& s = r.s;
+    SettingsTable& table = r.table;
+    table = s.settings;
+    const std::string settingsName = SettingsFileName(s.lotteryKind);
+    auto settingsPart =
+        std::find_if(r.parts.begin(), r.parts.end(), [&](const UpdatePart& p) { return p.name == settingsName; });
+    if (settingsPart != r.parts.end()) ParseSettings(table, settingsPart->bytes);
+    else if (auto local = platform::readFile(r.folder / settingsName)) ParseSettings(table, *local);
+    if (table[kHistoryFileName] != r.parts.front().name) {
+        r.host.message(kDamagedDownloadMessage, Buttons::OK, Icon::Critical);
+        return false;
+    }
+    for (int e : kCarriedEntries) table[e] = s.settings[e];
+    table[kHistoryCheckValue] = r.index[1];
+    table[kStartCount] = s.settings[kStartCount];
+    table[kForumPageSwitch] = kForumPageSwitchText;
+    const std::string settingsBytes = SettingsFileBytes(table);
+    if (settingsPart != r.parts.end()) settingsPart->bytes = settingsBytes;
+    else r.parts.push_back({settingsName, settingsBytes});
+    return true;
+}
+
+// Every part and the merged settings replace their files together. False after the
+// save-failure message; otherwise the merged settings are the program's.
+bool installParts(UpdateRun& r) {
+    std::vector<platform::NamedBytes> files;
+    for (auto& part : r.parts) files.push_back({part.name, std::move(part.bytes)});
+    if (!platform::writeFilesTogether(r.folder, files)) {
+        ReportSaveFailure(r.host);
+        return false;
+    }
+    r.s.settings = r.table;
+    return true;
+}
+
 }  // namespace
 
 std::string DownloadFailedMessage() {
@@ -235,105 +365,20 @@ std::string LastDrawQuestion(int lotteryKind, const std::string& L, const forms:
 }
 
 void UpdateDrawHistory(OnlineUpdate& u, int server) {
-    forms::Form& f = u.form1;
-    Session& s = u.session;
-    forms::Host& host = f.host();
     if (server < 1 || server > 3) return;
-
-    f.setEnabled(false);
+    u.form1.setEnabled(false);
     // Every ending below gives the window back.
     struct Enable {
         forms::Form& f;
         ~Enable() { f.setEnabled(true); }
-    } enable{f};
+    } enable{u.form1};
 
-    const std::string base = s.settings[kServerBaseUrl1 - 1 + server];
-    const std::string containerName = s.settings[kContainerFileName];
-    const std::string indexName = s.settings[kIndexFileName];
-    const bool plainNames = platform::isPlainName(containerName) && platform::isPlainName(indexName);
-    const fs::path folder = s.dataFolder;
-    const fs::path containerTemp = folder / (containerName + ".TEMP");
-    const fs::path indexTemp = folder / (indexName + ".TEMP");
-
-    std::string heldNotice;
-    IndexLines index;
-    for (int attempts = 1;; ++attempts) {
-        heldNotice = s.settings[kNewSoftwareNotice];
-        u.serverIndex = server;
-        const std::string path = base + s.settings[kServerDataPath];
-        // A file that arrived but could not be written is a failed save, not a failed download.
-        bool notStored = false;
-        auto fetch = [&](const std::string& name, long long cap) {
-            if (!plainNames) return false;
-            if (u.downloads.DownloadUrlToFile(path + name, base, folder, name + ".TEMP", cap)) return true;
-            notStored = notStored || u.downloads.lastResult().status == platform::DownloadStatus::NotStored;
-            return false;
-        };
-        const bool gotContainer = fetch(containerName, kContainerCap);
-        const bool gotIndex = fetch(indexName, kPageCap);
-        u.downloads.DownloadUrlToFile(base + "allsoft.htm", base, folder, "allsoft.htm", kPageCap);
-        u.downloads.Stop();
-        if (!gotContainer || !gotIndex) {
-            u.downloads.Stop();
-            if (notStored) ReportSaveFailure(host);
-            else host.message(DownloadFailedMessage(), Buttons::OK, Icon::Information);
-            return;
-        }
-        index = ReadIndexLines(platform::readFileOrEmpty(indexTemp));
-        if (FileCheckValue(containerTemp, CheckSalt(s.lotteryKind)) == index[5]) break;
-        if (attempts >= 3) {
-            host.message(ContainerFailedMessage(), Buttons::OK, Icon::Information);
-            return;
-        }
-    }
-
-    // The container passed: the copies of the previous update give way to it and its index.
-    std::error_code ec;
-    fs::remove(folder / indexName, ec);
-    fs::remove(folder / containerName, ec);
-    fs::rename(indexTemp, folder / indexName, ec);
-    fs::rename(containerTemp, folder / containerName, ec);
-
-    std::array<std::string, 101> held;
-    for (int e : kCarriedEntries) held[static_cast<std::size_t>(e)] = s.settings[e];
-    held[kStartCount] = s.settings[kStartCount];
-
-    const std::string container = platform::readFileOrEmpty(folder / containerName);
-    auto parts = CutParts(index, container, s.settings[kHistoryFileName]);
-    if (!parts || FirstFailingPart(*parts, index, CheckSalt(s.lotteryKind)) != 0) {
-        host.message(kDamagedDownloadMessage, Buttons::OK, Icon::Critical);
-        return;
-    }
-
-    // The settings as the merge leaves them: the table read from the settings file that the
-    // installation leaves (a part, or the local file), the local entries put back.
-    SettingsTable table = s.settings;
-    const std::string settingsName = SettingsFileName(s.lotteryKind);
-    auto settingsPart = std::find_if(parts->begin(), parts->end(), [&](const UpdatePart& p) { return p.name == settingsName; });
-    if (settingsPart != parts->end()) ParseSettings(table, settingsPart->bytes);
-    else if (auto local = platform::readFile(folder / settingsName)) ParseSettings(table, *local);
-    // A settings file that names another history would fail the next start's check for good.
-    if (table[kHistoryFileName] != parts->front().name) {
-        host.message(kDamagedDownloadMessage, Buttons::OK, Icon::Critical);
-        return;
-    }
-    for (int e : kCarriedEntries) table[e] = held[static_cast<std::size_t>(e)];
-    table[kHistoryCheckValue] = index[1];
-    table[kStartCount] = held[kStartCount];
-    table[kForumPageSwitch] = kForumPageSwitchText;
-    const std::string settingsBytes = SettingsFileBytes(table);
-    if (settingsPart != parts->end()) settingsPart->bytes = settingsBytes;
-    else parts->push_back({settingsName, settingsBytes});
-
-    std::vector<platform::NamedBytes> files;
-    for (auto& part : *parts) files.push_back({part.name, std::move(part.bytes)});
-    if (!platform::writeFilesTogether(folder, files)) {
-        ReportSaveFailure(host);
-        return;
-    }
-    s.settings = table;
-
-    afterInstall(u, heldNotice);
+    UpdateRun r(u, server);
+    if (!fetchCheckedContainer(r)) return;
+    keepContainerAndIndex(r);
+    // Nothing is installed before every part has passed and the merged settings are known.
+    if (!cutAndCheckParts(r) || !mergeSettings(r) || !installParts(r)) return;
+    afterInstall(u, r.heldNotice);
 }
 
 std::shared_ptr<OnlineUpdate> bindOnlineUpdate(forms::Form& form1, Session& s, std::string& newsText) {
