@@ -73,6 +73,12 @@ struct Session {
     // The undo history of the result panel's lists (UndoCounter and its steps).
     numbers::UndoHistory undo;
 
+    // ImportedBaseGroup6 and ImportedBaseGroup3: the two current lists as the base prediction last
+    // imported them (sorted group form, each number followed by one blank); empty before an import.
+    // The view of filtered-out numbers shows what the filters removed from them.
+    std::string importedBaseGroup6;
+    std::string importedBaseGroup3;
+
     Hooks hooks;
 };
 

@@ -54,6 +54,7 @@ bool SingleNumbersFilter(Run& r);    // 15
 bool BankerGroupRemove(Run& r);      // 18
 bool BankerGroupsFilter(Run& r);     // 19
 bool BankerGroupClear(Run& r);       // 20
+bool ListConditionEntry(Run& r);     // 21 to 40: the list conditions (list_conditions.h)
 
 // The banker-group line of a picker answer: "1,3,5,容错1-2" gives "135  最少出1个最多出2个".
 std::string BankerGroupLine(const std::string& answer);

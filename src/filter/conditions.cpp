@@ -12,8 +12,7 @@ using namespace detail;
 
 namespace {
 
-// FilterConditionTable: the apply-button indexes that have a step. The list conditions' add, remove
-// and clear entries join it with the list conditions.
+// FilterConditionTable: the apply-button indexes that have a step.
 constexpr TableRow kTable[] = {
     {0, {"BankerFilter", EntryKind::Filtering}, BankerFilter},
     {1, {"SumFilter", EntryKind::Filtering}, SumFilter},
@@ -31,6 +30,21 @@ constexpr TableRow kTable[] = {
     {18, {"BankerGroupRemove", EntryKind::ListManagement}, BankerGroupRemove},
     {19, {"BankerGroupsFilter", EntryKind::Filtering}, BankerGroupsFilter},
     {20, {"BankerGroupClear", EntryKind::ListManagement}, BankerGroupClear},
+    {21, {"DigitGroupsAdd", EntryKind::ListManagement}, ListConditionEntry},
+    {22, {"DecompositionAdd", EntryKind::ListManagement}, ListConditionEntry},
+    {23, {"PairSumDiffAdd", EntryKind::ListManagement}, ListConditionEntry},
+    {24, {"JunkCompoundAdd", EntryKind::ListManagement}, ListConditionEntry},
+    {25, {"DecompositionRemove", EntryKind::ListManagement}, ListConditionEntry},
+    {27, {"DecompositionClear", EntryKind::ListManagement}, ListConditionEntry},
+    {28, {"PairSumDiffRemove", EntryKind::ListManagement}, ListConditionEntry},
+    {30, {"PairSumDiffClear", EntryKind::ListManagement}, ListConditionEntry},
+    {31, {"JunkCompoundRemove", EntryKind::ListManagement}, ListConditionEntry},
+    {33, {"JunkCompoundClear", EntryKind::ListManagement}, ListConditionEntry},
+    {34, {"UnplacedPairAdd", EntryKind::ListManagement}, ListConditionEntry},
+    {35, {"UnplacedPairRemove", EntryKind::ListManagement}, ListConditionEntry},
+    {37, {"UnplacedPairClear", EntryKind::ListManagement}, ListConditionEntry},
+    {38, {"DigitGroupsRemove", EntryKind::ListManagement}, ListConditionEntry},
+    {40, {"DigitGroupsClear", EntryKind::ListManagement}, ListConditionEntry},
 };
 
 const TableRow* findRow(int index) {

@@ -75,6 +75,19 @@ void FilterTabChanged(Form& f) {
     }
 }
 
+void ShowAutoTolerance(Form& f, bool show) {
+    for (int k = 0; k <= 9; ++k) setVisible(f, "Check2", k, show);
+    for (int k : {0, 1, 2}) setVisible(f, "Label665", k, show);
+    setVisible(f, "Combo2", -1, show);
+    setVisible(f, "Combo1", -1, show);
+    setVisible(f, "Command20", 1, !show);
+    setVisible(f, "Command20", 2, !show);
+}
+
+void SetAutoToleranceMode(Form& f, int index) {
+    if (index == 1) ShowAutoTolerance(f, false);
+}
+
 std::string HitRangeWording(std::string s) {
     // First to the picker's form, then from there to the hit range.
     replaceAll(s, "最少出", "容错");
@@ -101,6 +114,7 @@ void bindToleranceHandlers(app::Program& p) {
     p.form1.on("Check1", Event::Click, [](EventArgs& e) { ToggleToleranceRange(e.form, e.index); });
     p.form1.on("XTab2", Event::TabSwitched, [](EventArgs& e) { FilterTabChanged(e.form); });
     p.form1.on("Option7", Event::Click, [](EventArgs& e) { RefreshHitRangeText(e.form, e.index); });
+    p.form1.on("Option5", Event::Click, [](EventArgs& e) { SetAutoToleranceMode(e.form, e.index); });
     p.session.hooks.filterTabChanged = [&p] { FilterTabChanged(p.form1); };
 }
 

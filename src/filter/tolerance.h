@@ -22,6 +22,15 @@ void ToggleToleranceRange(forms::Form& f, int index);
 // on tabs 1 to 4 the switch is shown and the other four follow it.
 void FilterTabChanged(forms::Form& f);
 
+// Shows (true) or hides the tolerance controls of the automatic tab: the boxes Check2(0) to
+// Check2(9), the labels Label665(0) to (2) and the combos Combo1 and Combo2; its two help buttons
+// Command20(1) and (2) take the opposite state.
+void ShowAutoTolerance(forms::Form& f, bool show);
+
+// Click of Option5(index), run when the option becomes selected: index 1, "不容错模式", hides the
+// automatic tab's tolerance controls and shows its help buttons again.
+void SetAutoToleranceMode(forms::Form& f, int index);
+
 // The hit-range wording of a text: a range in either form ("容错" a "-" b, or "最少出" a "个,最多出" b
 // "个") comes out as "最少出" a "个,最多出" b "个"; a text without a range comes out unchanged.
 std::string HitRangeWording(std::string text);
@@ -34,7 +43,7 @@ void HitRangeRewrite(forms::TextBox& box);
 // rewrite Text5(4); every other index does nothing.
 void RefreshHitRangeText(forms::Form& f, int index);
 
-// Binds the three handlers on Form1 and registers FilterTabChanged as the session's hook.
+// Binds the four handlers (Check1, XTab2, Option7, Option5) on Form1 and registers FilterTabChanged as the session's hook.
 void bindToleranceHandlers(app::Program& p);
 
 }  // namespace filter

@@ -1,4 +1,5 @@
 // The click on a condition value box Text5(n): the picker's answer goes into the box.
+#include "filter/import_dialog.h"
 #include "filter/tolerance.h"
 #include "filter/value_picker.h"
 #include "forms/utf8.h"
@@ -42,8 +43,12 @@ void PickConditionValue(Form& form1, PickerState& state, int box) {
         complementOfBox12(form1);
         return;
     }
+    if (box == 9) {
+        ShowImportDialog(form1, kSingleNumbersCaption);
+        return;
+    }
     int mode = pickerModeOf(box);
-    if (mode == 0) return;  // box 9 opens the import dialog, which comes with the list conditions
+    if (mode == 0) return;
     state.mode = mode;
     ShowValuePicker(form1, state);
     if (state.result.empty()) return;

@@ -250,4 +250,10 @@ void Grid::clear() {
     gridChanged();
 }
 
+void Grid::dropSharedCells() {
+    d_ = std::make_shared<Data>();
+    d_->rows = 0;
+    gridChanged();
+}
+
 }  // namespace forms

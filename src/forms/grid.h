@@ -73,6 +73,9 @@ public:
 
     // Empties every cell's text, colours and bold; keeps rows, columns and widths.
     void clear();
+    // Lets go of the cells shared with copies without copying them: this grid is left without rows
+    // or columns, the copies keep theirs. For a copy that never shows the grid.
+    void dropSharedCells();
 
     // Batch updates: notifications are held back until the outermost end.
     void beginUpdate();

@@ -4,7 +4,10 @@
 #include "app/program.h"
 #include "app/startup.h"
 #include "filter/conditions.h"
+#include "filter/pair_table.h"
+#include "filter/result_view.h"
 #include "filter/tolerance.h"
+#include "filter/tolerance_run.h"
 #include "kill/kill_panel.h"
 #include "qt/application.h"
 #include "qt/qt_host.h"
@@ -17,7 +20,9 @@ namespace {
 void assembleProgram(app::Program& prog, qtview::QtHost& host) {
     host.setMainForm(prog.form1);
     filter::bindToleranceHandlers(prog);
-    filter::bindConditionHandlers(prog);
+    filter::bindToleranceRun(prog, filter::bindConditionHandlers(prog));
+    filter::bindResultViewHandlers(prog);
+    filter::bindPairTableDialog(prog);
     kills::bindKillPanel(prog);
     app::bindProgram(prog);
     tools::bindTools(prog);

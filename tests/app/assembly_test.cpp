@@ -6,7 +6,10 @@
 #include "app/program.h"
 #include "app/startup.h"
 #include "filter/conditions.h"
+#include "filter/pair_table.h"
+#include "filter/result_view.h"
 #include "filter/tolerance.h"
+#include "filter/tolerance_run.h"
 #include "installation_fixture.h"
 #include "kill/kill_panel.h"
 #include "scripted_host.h"
@@ -32,7 +35,9 @@ TEST_F(AssembledProgram, StartsDeclinesUpdateThenHistoryPageUnlocksLaterSteps) {
     host.answer(Answer::No);  // the update offer
     prog = std::make_unique<app::Program>(host, install.programFolder);
     filter::bindToleranceHandlers(*prog);
-    filter::bindConditionHandlers(*prog);
+    filter::bindToleranceRun(*prog, filter::bindConditionHandlers(*prog));
+    filter::bindResultViewHandlers(*prog);
+    filter::bindPairTableDialog(*prog);
     kills::bindKillPanel(*prog);
     app::bindProgram(*prog);
     tools::bindTools(*prog);
@@ -75,6 +80,10 @@ TEST_F(AssembledProgram, StartsDeclinesUpdateThenHistoryPageUnlocksLaterSteps) {
     prog->form1.click("Command22", 1);
     EXPECT_EQ(prog->form1.get<forms::TextBox>("Text1").text(), "123 ");
     EXPECT_EQ(prog->session.undo.counter, steps + 1);
+
+    // The tolerance run, the view options and the pair table dialog are bound too.
+    for (const char* name : {"Command4568", "Option1", "Option2", "Command2154687"})
+        EXPECT_TRUE(prog->form1.hasHandler(name, forms::Event::Click)) << name;
 }
 
 }  // namespace

@@ -115,6 +115,29 @@ TEST_F(FilterPage, NavigationHookRunsTheTabHandler) {
     EXPECT_FALSE(at("Command4568", 0).visible());
 }
 
+TEST_F(FilterPage, AutoTabToleranceControlsTakeThePlaceOfItsHelpButtons) {
+    auto before = states();
+    filter::ShowAutoTolerance(f, true);
+    for (int k = 0; k <= 9; ++k) EXPECT_TRUE(at("Check2", k).visible()) << k;
+    for (auto [name, index] : {std::pair{"Label665", 0}, {"Label665", 1}, {"Label665", 2}, {"Combo1", -1}, {"Combo2", -1}})
+        EXPECT_TRUE(at(name, index).visible()) << name << index;
+    EXPECT_FALSE(at("Command20", 1).visible());
+    EXPECT_FALSE(at("Command20", 2).visible());
+    auto after = states();
+    int changed = 0;
+    for (const auto& [key, state] : before)
+        if (after[key] != state) ++changed;
+    EXPECT_EQ(changed, 10 + 5 + 2);
+
+    filter::SetAutoToleranceMode(f, 0);  // no such option: nothing
+    EXPECT_TRUE(at("Combo1").visible());
+    // "不容错模式" becoming selected brings back the start state of the tab.
+    auto& mode = f.get<OptionButton>("Option5", 1);
+    mode.setValue(false);
+    mode.setValue(true);
+    EXPECT_EQ(states(), before);
+}
+
 TEST(HitRangeRewrite, BringsEitherFormToTheHitRange) {
     const std::pair<std::string, std::string> cases[] = {
         {"1,2,3,容错1-2", "1,2,3,最少出1个,最多出2个"},
