@@ -94,7 +94,11 @@ void setFileStepHook(FileStepHook hook) { stepHook = hook; }
 int createTemporaryBeside(const fs::path& target, fs::path& tmp) {
     fs::path dir = target.parent_path();
     if (dir.empty()) dir = ".";
-    std::string tmpl = (dir / ("." + target.filename().string() + kTemporaryMark + "XXXXXX")).string();
+    std::string name(1, '.');  // appended, not joined: GCC 12 misreads the join as overlapping copies
+    name += target.filename().string();
+    name += kTemporaryMark;
+    name += "XXXXXX";
+    std::string tmpl = (dir / name).string();
     step();
     int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
     if (fd < 0) return -1;
