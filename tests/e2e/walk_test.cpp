@@ -1,7 +1,7 @@
 // The whole program in a real window, as main() assembles it: the Qt host on the X server of
 // xvfb-run, a fresh data home with the shipped 3D installation, and a recording xdg-open first on
 // PATH in place of the desktop. The walk clicks the real widgets and answers the real message
-// boxes and file dialogs from start to quit, and photographs the screen at every step
+// boxes, input box and file dialogs from start to quit, and photographs the screen at every step
 // (e2e-*.png under $FERNO_SCREENSHOTS).
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -9,8 +9,8 @@
 #include <QCompleter>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
-#include <QFileSystemModel>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -32,8 +32,8 @@
 #include <sstream>
 
 #include "app/program.h"
-#include "data/settings.h"
 #include "assembly/assemble_program.h"
+#include "data/settings.h"
 #include "qt/application.h"
 #include "qt/qt_host.h"
 #include "screenshot.h"
