@@ -8,6 +8,7 @@
 #include "filter/import_dialog.h"
 #include "filter/pair_table.h"
 #include "filter/tolerance.h"
+#include "filter/tolerance_run.h"
 #include "filter_fixture.h"
 #include "forms/utf8.h"
 
@@ -460,6 +461,136 @@ TEST(ImportModel, PastedTextBecomesDistinctGroupNumbersSplitBySort) {
         EXPECT_EQ(got.group3, three);
         EXPECT_EQ(got.group6Count, n6);
         EXPECT_EQ(got.group3Count, n3);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The tolerance run over random lists (repeats, unsorted numbers, triples), a random choice of ticked
+// conditions and a random range: a number of the lists stays when the count of ticked conditions
+// whose survivors lack its group form lies in the range (a triple too, as the issue decided).
+TEST_F(ConditionModel, ToleranceRunCountsTheConditionsThatRemoveANumber) {
+    std::mt19937 rng(4109);
+    filter::bindToleranceRun(prog, state);
+    for (int round = 0; round < 150; ++round) {
+        const std::string l6 = randomList(rng), l3 = randomList(rng);
+        std::string tails, spans, bankers = pick(rng, kDigits, 3) + "5,", singles = pick(rng, kDigits, 9) + "123";
+        for (int d = 0; d <= 9; ++d) {
+            if (rng() % 3 == 0) tails += std::to_string(d) + ",";
+            if (rng() % 3 == 0) spans += std::to_string(d) + ",";
+        }
+        tails += "9,";
+        spans += "0,";
+        if (rng() % 2) bankers += "最少出" + std::to_string(rng() % 3) + "个,最多出" + std::to_string(rng() % 4) + "个";
+        const bool keepTails = rng() % 2, keepSpans = rng() % 2, addSingles = rng() % 2;
+        const std::string evenRange = combo(7).item(static_cast<int>(rng() % 9));
+        const bool keepEven = rng() % 2;
+        std::vector<int> boxes;
+        for (int b : {0, 2, 3, 7, 12})
+            if (rng() % 2) boxes.push_back(b);
+        const int lo = static_cast<int>(rng() % 4), hi = static_cast<int>(rng() % 5);
+        SCOPED_TRACE(testing::Message() << "boxes " << testing::PrintToString(boxes) << " range " << lo << ".." << hi
+                                        << " lists [" << l6 << "] [" << l3 << "] tails " << tails << keepTails
+                                        << " spans " << spans << keepSpans << " bankers " << bankers << " singles "
+                                        << singles << addSingles << " even " << evenRange << keepEven);
+
+        setLists(l6, l3);
+        box(2).setText(tails);
+        option(keepTails ? 4 : 5).setValue(true);
+        box(3).setText(spans);
+        option(keepSpans ? 6 : 7).setValue(true);
+        box(11).setText(bankers);
+        option(0).setValue(true);
+        box(9).setText(singles);
+        option(addSingles ? 11 : 10).setValue(true);
+        combo(7).setText(evenRange);
+        option(keepEven ? 24 : 25).setValue(true);
+        for (int b : {0, 2, 3, 7, 12}) f.get<forms::CheckBox>("Check1", b).setValue(0);
+        f.get<forms::CheckBox>("Check1", 10).setValue(1);
+        for (int b : boxes) f.get<forms::CheckBox>("Check1", b).setValue(1);
+        f.control("Combo8", 0).setText(std::to_string(lo));
+        f.control("Combo8", 1).setText(std::to_string(hi));
+        const int undoBefore = undoCounter();
+        host.messages.clear();
+        f.click("Command4568", 0);
+
+        if (l6.empty() && l3.empty()) {
+            EXPECT_TRUE(host.messages.empty());
+            continue;
+        }
+        const char* refusal = boxes.empty() ? "请先选择条件" : boxes.size() == 1 ? "条件不能少于2个"
+                              : lo > hi                       ? "最小错不能大于最大错"
+                                                              : nullptr;
+        if (refusal) {
+            ASSERT_EQ(host.messages.size(), 1u);
+            EXPECT_EQ(host.messages[0].text, refusal);
+            EXPECT_EQ(six(), l6);
+            EXPECT_EQ(three(), l3);
+            EXPECT_EQ(undoCounter(), undoBefore);
+            continue;
+        }
+
+        // Who each condition keeps, by group form.
+        auto forms = [](const std::string& list) {
+            std::set<std::string> out;
+            for (const std::string& n : groupsOf(list)) out.insert(ascending(n));
+            return out;
+        };
+        auto featureKeeps = [&](const std::string& values, bool keep, auto feature) {
+            std::string kept;
+            for (const std::string& list : {l6, l3})
+                for (const std::string& n : groupsOf(list))
+                    if (contains(values, std::to_string(feature(n))) == keep) kept += n + " ";
+            return forms(kept);
+        };
+        std::vector<std::set<std::string>> survivors;
+        for (int b : boxes) {
+            if (b == 0) survivors.push_back(forms(bankerKeeps(bankers, l6, l3)));
+            if (b == 2)
+                survivors.push_back(featureKeeps(tails, keepTails, [](const std::string& n) {
+                    return (digitValue(n[0]) + digitValue(n[1]) + digitValue(n[2])) % 10;
+                }));
+            if (b == 3)
+                survivors.push_back(featureKeeps(spans, keepSpans, [](const std::string& n) {
+                    return digitValue(*std::max_element(n.begin(), n.end())) -
+                           digitValue(*std::min_element(n.begin(), n.end()));
+                }));
+            if (b == 7) {
+                const std::u32string t = forms::utf8::decode(evenRange);
+                const int a = charValue(t.front()), z = charValue(t.back());
+                std::string kept;
+                for (const std::string& list : {l6, l3})
+                    for (const std::string& n : groupsOf(list)) {
+                        int count = 0;
+                        for (char c : n) count += digitValue(c) % 2 == 0;
+                        if ((a <= count && count <= z) == keepEven) kept += n + " ";
+                    }
+                survivors.push_back(forms(kept));
+            }
+            if (b == 12) {
+                const SingleResult r = singleNumbers(singles, addSingles, l6, l3);
+                survivors.push_back(forms(r.six + r.three));
+            }
+        }
+        std::set<std::string> saved = forms(l6);
+        for (const std::string& n : forms(l3)) saved.insert(n);
+        std::string want6, want3;
+        for (const std::string& n : saved) {  // ascending
+            int misses = 0;
+            for (const auto& s : survivors) misses += s.count(n) == 0;
+            if (misses < lo || misses > hi) continue;
+            (allDifferent(n) ? want6 : want3) += n + " ";
+        }
+        EXPECT_EQ(six(), want6);
+        EXPECT_EQ(three(), want3);
+        EXPECT_EQ(caption6(), "本次预测组选6数据总共有" + std::to_string(groupsOf(want6).size()) + "注");
+        EXPECT_EQ(caption3(), "本次预测组选3数据总共有" + std::to_string(groupsOf(want3).size()) + "注");
+        EXPECT_EQ(undoCounter(), undoBefore + 1);
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].text, "恭喜你,运算成功");
+        EXPECT_EQ(host.messages[0].icon, forms::Icon::Information);
     }
 }
 
