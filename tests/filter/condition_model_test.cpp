@@ -68,8 +68,8 @@ std::string hitRangeWording(std::string s) {
     return s;
 }
 
-// A hit range as entries 0 and 6 read it (with the issue's mend: no "最少" gives 0, no "最多" no
-// upper bound).
+// A hit range as entries 0 and 6 read it: without "最少" the lowest is 0, without "最多" there is
+// no upper bound.
 struct HitRange {
     bool has = false;
     std::string valuePart;
@@ -470,7 +470,7 @@ namespace {
 
 // The tolerance run over random lists (repeats, unsorted numbers, triples), a random choice of ticked
 // conditions and a random range: a number of the lists stays when the count of ticked conditions
-// whose survivors lack its group form lies in the range (a triple too, as the issue decided).
+// whose survivors lack its group form lies in the range (a triple too).
 TEST_F(ConditionModel, ToleranceRunCountsTheConditionsThatRemoveANumber) {
     std::mt19937 rng(4109);
     filter::bindToleranceRun(prog, state);
