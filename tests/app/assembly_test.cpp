@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/assembly.h"
+#include "app/form1.h"
 #include "app/program.h"
 #include "app/startup.h"
 #include "filter/conditions.h"
@@ -12,6 +13,9 @@
 #include "filter/tolerance_run.h"
 #include "installation_fixture.h"
 #include "kill/kill_panel.h"
+#include "predict/base_prediction.h"
+#include "predict/one_click.h"
+#include "predict/verification_viewer.h"
 #include "scripted_host.h"
 #include "tools/tools.h"
 
@@ -35,12 +39,16 @@ TEST_F(AssembledProgram, StartsDeclinesUpdateThenHistoryPageUnlocksLaterSteps) {
     host.answer(Answer::No);  // the update offer
     prog = std::make_unique<app::Program>(host, install.programFolder);
     filter::bindToleranceHandlers(*prog);
-    filter::bindToleranceRun(*prog, filter::bindConditionHandlers(*prog));
+    auto filterState = filter::bindConditionHandlers(*prog);
+    filter::bindToleranceRun(*prog, filterState);
     filter::bindResultViewHandlers(*prog);
     filter::bindPairTableDialog(*prog);
     kills::bindKillPanel(*prog);
     app::bindProgram(*prog);
     tools::bindTools(*prog);
+    predict::bindBasePrediction(*prog);
+    predict::bindPredictionCommand(*prog, filterState);
+    predict::bindVerificationViewer(*prog);
     app::run(*prog);
     ASSERT_FALSE(host.quitting());
     EXPECT_TRUE(stepEnabled(0));
@@ -84,6 +92,19 @@ TEST_F(AssembledProgram, StartsDeclinesUpdateThenHistoryPageUnlocksLaterSteps) {
     // The tolerance run, the view options and the pair table dialog are bound too.
     for (const char* name : {"Command4568", "Option1", "Option2", "Command2154687"})
         EXPECT_TRUE(prog->form1.hasHandler(name, forms::Event::Click)) << name;
+
+    // The base prediction: its buttons, options, the grid's click, the hidden self-test and hooks.
+    for (const char* name : {"Command7", "Option3", "Option4", "msf", app::kMenuTest})
+        EXPECT_TRUE(prog->form1.hasHandler(name, forms::Event::Click)) << name;
+    const data::Hooks& hooks = prog->session.hooks;
+    EXPECT_TRUE(hooks.backtestHistoryRow && hooks.baseHitRows && hooks.importCandidates);
+
+    // "6.一键出号" runs the one-click prediction: the base import and three conditions.
+    prog->form1.click("Command1", 5);
+    EXPECT_EQ(prog->form1.get<forms::TabStrip>("XTab1").activeTab(), 3);
+    EXPECT_TRUE(prog->session.baseSetReady);
+    EXPECT_EQ(prog->session.undo.counter, 4);
+    EXPECT_TRUE(prog->form1.hasHandler("Command561", forms::Event::Click));
 }
 
 }  // namespace
