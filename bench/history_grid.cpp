@@ -1,6 +1,7 @@
 // Rebuilding the history grid for SSC-sized histories (the shipped 3D history's 8,732 draws and
 // 440,000 draws): with every row found in the result caches, and with none cached (every row
-// asked of a stub base prediction).
+// asked of a stub base prediction). Then with none cached and the real base prediction on two
+// workers, for the shipped 3D history and 440,000 SSC draws (goals: under 1 s and under 2 s).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -11,9 +12,13 @@
 #include <unistd.h>
 
 #include "app/history_page.h"
+#include "app/presets.h"
 #include "app/program.h"
 #include "platform/files.h"
 #include "platform/gbk.h"
+#include "filter/conditions.h"
+#include "filter/tolerance.h"
+#include "predict/base_prediction.h"
 #include "support/bench_support.h"
 
 namespace {
@@ -25,15 +30,24 @@ struct Setup {
     benchsupport::QuietHost host;
     fs::path dir;
     app::Program prog;
-    explicit Setup(int draws)
-        : dir(fs::temp_directory_path() /
-              ("ferno-bench-history-" + std::to_string(::getpid()) + "-" + std::to_string(draws))),
+    // kind -1: SSC draws with the stub; 3D or SSC: the shipped 3D history or SSC draws with the real
+    // base prediction on two workers.
+    explicit Setup(int draws, int kind = -1)
+        : dir(fs::temp_directory_path() / ("ferno-bench-history-" + std::to_string(::getpid()) + "-" +
+                                           std::to_string(draws) + "-" + std::to_string(kind))),
           prog(host, dir) {
         fs::create_directories(dir);
         auto& s = prog.session;
-        s.lotteryKind = data::kSSC;
+        s.lotteryKind = kind == data::kD3 ? data::kD3 : data::kSSC;
         s.dataFolder = dir;
-        s.historyText = benchsupport::sscHistory(draws);
+        s.historyText = kind == data::kD3 ? benchsupport::shipped3dHistory() : benchsupport::sscHistory(draws);
+        if (kind >= 0) {
+            filter::bindToleranceHandlers(prog);
+            filter::bindConditionHandlers(prog);
+            app::ApplyMainWindowPresets(prog);
+            predict::bindBasePrediction(prog, 2);
+            return;
+        }
         forms::Form& f = prog.form1;
         if (!f.has("msf")) f.add<forms::Grid>("msf");
         f.get<forms::Grid>("msf").setCols(5);
@@ -54,10 +68,10 @@ struct Setup {
 };
 
 // One installation per size, made when first asked for.
-Setup& setup(int draws) {
-    static std::map<int, std::unique_ptr<Setup>> setups;
-    auto& s = setups[draws];
-    if (!s) s = std::make_unique<Setup>(draws);
+Setup& setup(int draws, int kind = -1) {
+    static std::map<std::pair<int, int>, std::unique_ptr<Setup>> setups;
+    auto& s = setups[{draws, kind}];
+    if (!s) s = std::make_unique<Setup>(draws, kind);
     return *s;
 }
 
@@ -90,8 +104,32 @@ void BM_RebuildNoneCached(benchmark::State& state) {
     report(state, s, before);
 }
 
+// Every row computed by the base prediction on two workers.
+void BM_RebuildNoneCachedPredicted(benchmark::State& state) {
+    long before = residentKb();
+    const int kind = static_cast<int>(state.range(0));
+    Setup& s = setup(static_cast<int>(state.range(1)), kind);
+    if (s.prog.session.historyText.empty()) {
+        state.SkipWithError("no history");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.clearCaches();
+        state.ResumeTiming();
+        app::RebuildHistoryGrid(s.prog);
+    }
+    report(state, s, before);
+}
+
 }  // namespace
 
+BENCHMARK(BM_RebuildNoneCachedPredicted)
+    ->Args({data::kD3, 0})
+    ->Args({data::kSSC, benchsupport::kSscDraws})
+    ->UseRealTime()  // the work is on the workers: the calling thread's CPU time says little
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 BENCHMARK(BM_RebuildAllCached)->Arg(8'732)->Arg(benchsupport::kSscDraws)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RebuildNoneCached)->Arg(8'732)->Arg(benchsupport::kSscDraws)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_MAIN();

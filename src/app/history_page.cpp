@@ -232,21 +232,18 @@ void ReloadHistoryList(Program& prog) {
     s.historyLoaded = true;
 }
 
-void RebuildHistoryGrid(Program& prog) {
-    forms::Form& f = prog.form1;
-    data::Session& s = prog.session;
-    auto& grid = f.get<forms::Grid>("msf");
-    RebuildGuard guard(f, grid);
-    setEnabled(f, "Command3", 1, 3, false);
-    s.historyLoaded = false;
+namespace {
 
+// Steps 2 to 5: the header and every record's number, issue, drawn number and type.
+int fillRows(Program& prog, forms::Grid& grid) {
+    forms::Form& f = prog.form1;
+    const data::Session& s = prog.session;
     const int L = historyRecordLength(s.lotteryKind);
     const auto issueLen = static_cast<std::size_t>(historyIssueLength(s.lotteryKind));
     const std::string& history = s.historyText;
     const int rows = static_cast<int>(
         platform::RoundHalfEvenInt(static_cast<double>(history.size()) / L + 1));
 
-    guard.beginBatch();
     grid.clear();
     for (int c = 0; c < 5; ++c) grid.setText(0, c, kHeaders[c]);
     setEnabled(f, "Command1", 2, 13, false);
@@ -264,58 +261,104 @@ void RebuildHistoryGrid(Program& prog) {
         grid.setText(r, 2, std::string(number));
         grid.setText(r, 4, drawType(number));
     }
+    return rows;
+}
 
-    // The caches: NEW.TXT behind its marker, then DA1.TXT (created empty when missing).
-    const fs::path newPath = s.dataFolder / "NEW.TXT";
+// Step 6: NEW.TXT behind its marker, then DA1.TXT (created empty when missing).
+ResultCacheLookup readCaches(Program& prog, const std::string& marker) {
+    const data::Session& s = prog.session;
     const fs::path da1Path = s.dataFolder / "DA1.TXT";
-    const std::string marker = platform::toGbk(resultCacheMarker(s.versionText));
     std::optional<std::string> da1 = platform::readFile(da1Path);
     if (!da1 && !platform::fileExists(da1Path)) platform::writeFileAtomic(da1Path, "");
-    CacheFiles cache = splitCacheFiles(platform::readFileOrEmpty(newPath), da1.value_or(""), marker);
+    CacheFiles cache = splitCacheFiles(platform::readFileOrEmpty(s.dataFolder / "NEW.TXT"), da1.value_or(""), marker);
     if (cache.news) prog.resultCacheNews = *cache.news;
-    const ResultCacheLookup lookup(std::move(cache.lookupText), L);
+    return ResultCacheLookup(std::move(cache.lookupText), historyRecordLength(s.lotteryKind));
+}
 
-    // Without a base prediction the rows it would compute have no known result; the caches then
-    // stay as they are, so that no unknown result is stored as a miss.
-    bool resultsKnown = true;
+// Rows of a 组六 or 组三 draw that no cache knows go to the base prediction: to its parallel pass
+// when it has one, else one row at a time through BacktestHistoryRow. False when no base
+// prediction is registered: those rows' results stay unknown.
+bool computeMissingRows(Program& prog, forms::Grid& grid, const std::vector<int>& missing) {
+    const data::Hooks& hooks = prog.session.hooks;
+    if (missing.empty()) return true;
+    if (hooks.baseHitRows) {
+        for (int r : hooks.baseHitRows(missing)) grid.setText(r, 3, kHit);
+        return true;
+    }
+    bool known = true;
+    for (int r : missing) {
+        grid.setRow(r);
+        if (!backtestCurrentRow(prog)) known = false;
+    }
+    return known;
+}
+
+// Step 7: column 3 of every row, from the caches or computed; a triple shows its type.
+bool lookUpResults(Program& prog, forms::Grid& grid, int rows, const ResultCacheLookup& lookup) {
+    std::vector<int> missing;
     std::string key;
-    for (r = 1; r < rows; ++r) {
+    for (int r = 1; r < rows; ++r) {
         const std::string& type = grid.text(r, 4);
         if (type == kGroup3 || type == kGroup6) {
             key.assign(grid.text(r, 1)).append(grid.text(r, 2));
-            if (std::optional<bool> hit = lookup.find(key)) {
-                grid.setText(r, 3, *hit ? kHit : std::string());
-            } else {
-                grid.setRow(r);
-                if (!backtestCurrentRow(prog)) resultsKnown = false;
-            }
+            if (std::optional<bool> hit = lookup.find(key)) grid.setText(r, 3, *hit ? kHit : std::string());
+            else missing.push_back(r);
         } else {
             grid.setText(r, 3, type);
         }
     }
-    guard.endBatch();
+    return computeMissingRows(prog, grid, missing);
+}
 
+// Step 8: one record per row, "A" where the base held the draw.
+std::string cacheRecords(const forms::Grid& grid, int rows, int L) {
     std::string records;
     records.reserve(static_cast<std::size_t>(rows) * static_cast<std::size_t>(L + 3));
-    for (r = 1; r < rows; ++r) {
+    for (int r = 1; r < rows; ++r) {
         records.append(grid.text(r, 1)).append(grid.text(r, 2));
         records.push_back(grid.text(r, 3) == kHit ? 'A' : 'B');
         records.append("::");
     }
-    if (resultsKnown)
-        platform::writeFileAtomic(newPath, prog.resultCacheNews + marker + records + "\r\n" +
-                                               platform::toGbk(kResultCacheEndLine) + "\r\n");
-    setEnabled(f, "Command1", 2, 13, true);
+    return records;
+}
 
-    // The result panel shows the base of the newest issue; an empty history has no row for it.
+// Steps 11 and 12: the result panel shows the base of the newest issue; an empty history has no
+// row for it.
+void showNewestRow(Program& prog, forms::Grid& grid, int rows) {
     if (rows > 1) {
         grid.setRow(rows - 1);
         grid.setTopRow(rows - 1);
         backtestCurrentRow(prog);
     }
-    numbers::SetUndoCounter(f, prog.session.undo, 1);
+    numbers::SetUndoCounter(prog.form1, prog.session.undo, 1);
+}
 
-    if (resultsKnown) platform::writeFileAtomic(da1Path, marker + records + "\r\n");
+}  // namespace
+
+void RebuildHistoryGrid(Program& prog) {
+    forms::Form& f = prog.form1;
+    data::Session& s = prog.session;
+    auto& grid = f.get<forms::Grid>("msf");
+    RebuildGuard guard(f, grid);
+    setEnabled(f, "Command3", 1, 3, false);
+    s.historyLoaded = false;
+
+    guard.beginBatch();
+    const int rows = fillRows(prog, grid);
+    const std::string marker = platform::toGbk(resultCacheMarker(s.versionText));
+    const ResultCacheLookup lookup = readCaches(prog, marker);
+    // Without a base prediction the rows it would compute have no known result; the caches then
+    // stay as they are, so that no unknown result is stored as a miss.
+    const bool resultsKnown = lookUpResults(prog, grid, rows, lookup);
+    guard.endBatch();
+
+    const std::string records = cacheRecords(grid, rows, historyRecordLength(s.lotteryKind));
+    if (resultsKnown)
+        platform::writeFileAtomic(s.dataFolder / "NEW.TXT", prog.resultCacheNews + marker + records + "\r\n" +
+                                                               platform::toGbk(kResultCacheEndLine) + "\r\n");
+    setEnabled(f, "Command1", 2, 13, true);
+    showNewestRow(prog, grid, rows);
+    if (resultsKnown) platform::writeFileAtomic(s.dataFolder / "DA1.TXT", marker + records + "\r\n");
     prog.host.message(kDoneMessage, forms::Buttons::OK, forms::Icon::Information);
     setEnabled(f, "Command3", 1, 3, true);
     guard.done();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "numbers/undo.h"
 
@@ -33,6 +34,8 @@ struct Hooks {
     std::function<void(int)> showPage;              // ShowPage (index)
     std::function<void(int)> updateDrawHistory;     // UpdateDrawHistory (server)
     std::function<void()> backtestHistoryRow;       // BacktestHistoryRow
+    // Those of the given history rows whose base holds their draw (the history page's pass).
+    std::function<std::vector<int>(const std::vector<int>&)> baseHitRows;
     std::function<void(int)> runPredictionCommand;  // RunPredictionCommand (index)
     std::function<void(int)> importCandidates;      // ImportCandidates (index)
     std::function<void()> filterTabChanged;         // FilterTabChanged

@@ -9,6 +9,7 @@
 #include "filter/tolerance.h"
 #include "filter/tolerance_run.h"
 #include "kill/kill_panel.h"
+#include "predict/base_prediction.h"
 #include "qt/application.h"
 #include "qt/qt_host.h"
 #include "tools/tools.h"
@@ -26,6 +27,7 @@ void assembleProgram(app::Program& prog, qtview::QtHost& host) {
     kills::bindKillPanel(prog);
     app::bindProgram(prog);
     tools::bindTools(prog);
+    predict::bindBasePrediction(prog);
     app::run(prog);
 }
 

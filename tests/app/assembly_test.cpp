@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/assembly.h"
+#include "app/form1.h"
 #include "app/program.h"
 #include "app/startup.h"
 #include "filter/conditions.h"
@@ -12,6 +13,7 @@
 #include "filter/tolerance_run.h"
 #include "installation_fixture.h"
 #include "kill/kill_panel.h"
+#include "predict/base_prediction.h"
 #include "scripted_host.h"
 #include "tools/tools.h"
 
@@ -41,6 +43,7 @@ TEST_F(AssembledProgram, StartsDeclinesUpdateThenHistoryPageUnlocksLaterSteps) {
     kills::bindKillPanel(*prog);
     app::bindProgram(*prog);
     tools::bindTools(*prog);
+    predict::bindBasePrediction(*prog);
     app::run(*prog);
     ASSERT_FALSE(host.quitting());
     EXPECT_TRUE(stepEnabled(0));
@@ -84,6 +87,12 @@ TEST_F(AssembledProgram, StartsDeclinesUpdateThenHistoryPageUnlocksLaterSteps) {
     // The tolerance run, the view options and the pair table dialog are bound too.
     for (const char* name : {"Command4568", "Option1", "Option2", "Command2154687"})
         EXPECT_TRUE(prog->form1.hasHandler(name, forms::Event::Click)) << name;
+
+    // The base prediction: its buttons, options, the grid's click, the hidden self-test and hooks.
+    for (const char* name : {"Command7", "Option3", "Option4", "msf", app::kMenuTest})
+        EXPECT_TRUE(prog->form1.hasHandler(name, forms::Event::Click)) << name;
+    const data::Hooks& hooks = prog->session.hooks;
+    EXPECT_TRUE(hooks.backtestHistoryRow && hooks.baseHitRows && hooks.importCandidates);
 }
 
 }  // namespace

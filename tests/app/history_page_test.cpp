@@ -120,6 +120,44 @@ TEST_F(HistoryPage, AFailingBacktestLeavesTheGridShownAndTheUpdateButtonsUsable)
     prog.form1.setObserver(nullptr);
 }
 
+TEST_F(HistoryPage, UncachedRowsGoToTheParallelPassInOneCallAndOnlyTheNewestRowIsShownAfter) {
+    std::vector<std::vector<int>> asked;
+    prog.session.hooks.baseHitRows = [&](const std::vector<int>& rows) {
+        asked.push_back(rows);
+        return std::vector<int>{1, 4};
+    };
+    writeNew("news\r\n" + kMarker + "2007051112B::");
+    rebuild("2007050951" "2007051112" "2007052333" "2007053123" "2007054456");
+    // The cached row and the triple are not asked for; the hits are marked, the rest stay empty.
+    EXPECT_EQ(asked, (std::vector<std::vector<int>>{{1, 4, 5}}));
+    EXPECT_EQ(column(3), (std::vector<std::string>{"正确", "", "豹子除外", "正确", ""}));
+    EXPECT_EQ(calls, (std::vector<int>{5}));
+    EXPECT_EQ(readBytes("DA1.TXT"),
+              gbk(kMarker + "2007050951A::2007051112B::2007052333B::2007053123A::2007054456B::\r\n"));
+
+    // Everything cached: the pass is not called at all.
+    asked.clear();
+    calls.clear();
+    rebuild(prog.session.historyText);
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(calls, (std::vector<int>{5}));
+}
+
+TEST_F(HistoryPage, AFailedPassWritesNoCache) {
+    prog.session.hooks.baseHitRows = [](const std::vector<int>&) -> std::vector<int> {
+        throw std::runtime_error("worker failed");
+    };
+    const std::string newTxt = "news\r\n" + kMarker;
+    writeNew(newTxt);
+    writeDa1(kMarker);
+    prog.session.historyText = "2007050951";
+    EXPECT_THROW(app::RebuildHistoryGrid(prog), std::runtime_error);
+    EXPECT_EQ(readBytes("NEW.TXT"), gbk(newTxt));
+    EXPECT_EQ(readBytes("DA1.TXT"), gbk(kMarker));
+    EXPECT_TRUE(calls.empty());
+    for (int i = 1; i <= 3; ++i) EXPECT_TRUE(prog.form1.control("Command3", i).enabled()) << i;
+}
+
 TEST_F(HistoryPage, WithoutABasePredictionNoUnknownResultIsCached) {
     prog.session.hooks.backtestHistoryRow = nullptr;
     const std::string newTxt = "news\r\n" + kMarker + "2007050951A::\r\n记录7.5开始从这里开始\r\n";
