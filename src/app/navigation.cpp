@@ -3,7 +3,6 @@
 #include <exception>
 #include <thread>
 
-#include "app/menus.h"
 #include "app/program.h"
 #include "forms/utf8.h"
 #include "numbers/undo.h"
@@ -214,11 +213,6 @@ void ShortcutButtons(Program& prog, int index) {
     if (index >= 0 && index <= 2) ShowPage(prog, pages[index]);
 }
 
-void PredictionStandIn(Program& prog, int index) {
-    if (index == 0) showAlgorithmNote(prog);
-    else if (index == 1 || index == 2) ShowPage(prog, 2);
-}
-
 void bindNavigation(Program& prog) {
     Form& f = prog.form1;
     data::Hooks& hooks = prog.session.hooks;
@@ -230,7 +224,6 @@ void bindNavigation(Program& prog) {
         if (prog.session.hooks.runPredictionCommand) prog.session.hooks.runPredictionCommand(e.index);
     });
     hooks.showPage = [&prog](int index) { ShowPage(prog, index); };
-    if (!hooks.runPredictionCommand) hooks.runPredictionCommand = [&prog](int index) { PredictionStandIn(prog, index); };
 }
 
 }  // namespace app

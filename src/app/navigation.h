@@ -39,12 +39,8 @@ void ShowPage(Program& prog, int index);
 void UndoButtonClick(Program& prog);
 void ShortcutButtons(Program& prog, int index);
 
-// RunPredictionCommand until the base prediction registers its own: index 0 shows the algorithm
-// note, 1 the base page, and 2 (the one-click prediction) gets as far as the base page.
-void PredictionStandIn(Program& prog, int index);
-
-// Binds Command1, Command19, Command62 and Command107 and registers ShowPage in the session's
-// hooks, and the stand-in of RunPredictionCommand when none is registered.
+// Binds Command1, Command19, Command62 and Command107 (which call the hook runPredictionCommand)
+// and registers ShowPage in the session's hooks.
 void bindNavigation(Program& prog);
 
 }  // namespace app

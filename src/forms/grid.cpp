@@ -45,9 +45,14 @@ void Grid::setRows(int n) {
     if (n == d_->rows) return;
     detach();
     for (auto& col : d_->cells) col.resize(static_cast<std::size_t>(n));
+    for (auto& col : d_->styleIndex) {
+        if (col.empty()) continue;
+        for (std::size_t r = static_cast<std::size_t>(n); r < col.size(); ++r) release(col[r]);
+        col.resize(static_cast<std::size_t>(n));
+    }
     if (n < d_->rows) {
-        for (auto it = d_->styles.begin(); it != d_->styles.end();) {
-            if (static_cast<int>(it->first >> 20) >= n) it = d_->styles.erase(it);
+        for (auto it = d_->overflow.begin(); it != d_->overflow.end();) {
+            if (static_cast<int>(it->first >> 20) >= n) it = d_->overflow.erase(it);
             else ++it;
         }
         for (auto it = d_->rowHeights.begin(); it != d_->rowHeights.end();) {
@@ -70,9 +75,12 @@ void Grid::setCols(int n) {
     for (int c = old; c < n; ++c) d_->cells[static_cast<std::size_t>(c)].resize(static_cast<std::size_t>(d_->rows));
     d_->colWidths.resize(static_cast<std::size_t>(n), -1);
     d_->colAlign.resize(static_cast<std::size_t>(n), 0);
-    if (n < old) {
-        for (auto it = d_->styles.begin(); it != d_->styles.end();) {
-            if (static_cast<int>(it->first & 0xFFFFF) >= n) it = d_->styles.erase(it);
+    if (n < old && d_->styleIndex.size() > static_cast<std::size_t>(n)) {
+        for (std::size_t c = static_cast<std::size_t>(n); c < d_->styleIndex.size(); ++c)
+            for (StyleIndex i : d_->styleIndex[c]) release(i);
+        d_->styleIndex.resize(static_cast<std::size_t>(n));
+        for (auto it = d_->overflow.begin(); it != d_->overflow.end();) {
+            if (static_cast<int>(it->first & 0xFFFFF) >= n) it = d_->overflow.erase(it);
             else ++it;
         }
     }
@@ -113,14 +121,19 @@ void Grid::removeItem(int r) {
     if (r < 0 || r >= rows()) return;
     detach();
     for (auto& col : d_->cells) col.erase(col.begin() + r);
+    for (auto& col : d_->styleIndex) {
+        if (col.empty()) continue;
+        release(col[static_cast<std::size_t>(r)]);
+        col.erase(col.begin() + r);
+    }
     std::unordered_map<std::uint64_t, Style> moved;
-    for (auto& [k, s] : d_->styles) {
+    for (auto& [k, s] : d_->overflow) {
         int rr = static_cast<int>(k >> 20);
         int cc = static_cast<int>(k & 0xFFFFF);
         if (rr == r) continue;
         moved[styleKey(rr > r ? rr - 1 : rr, cc)] = s;
     }
-    d_->styles.swap(moved);
+    d_->overflow.swap(moved);
     std::unordered_map<int, double> heights;
     for (const auto& [rr, h] : d_->rowHeights)
         if (rr != r) heights[rr > r ? rr - 1 : rr] = h;
@@ -132,51 +145,134 @@ void Grid::removeItem(int r) {
     gridChanged();
 }
 
-Grid::Style* Grid::styleFor(int r, int c) {
-    detach();
-    return &d_->styles[styleKey(r, c)];
+Grid::StyleIndex Grid::indexAt(int r, int c) const {
+    if (r < 0 || c < 0 || static_cast<std::size_t>(c) >= d_->styleIndex.size()) return 0;
+    const auto& col = d_->styleIndex[static_cast<std::size_t>(c)];
+    return static_cast<std::size_t>(r) < col.size() ? col[static_cast<std::size_t>(r)] : StyleIndex{0};
 }
 
-bool Grid::hasCellStyle(int r, int c) const { return d_->styles.count(styleKey(r, c)) != 0; }
+const Grid::Style* Grid::styleAt(int r, int c) const {
+    StyleIndex i = indexAt(r, c);
+    if (i == 0) return nullptr;
+    if (i != kOverflow) return &d_->palette[i];
+    auto it = d_->overflow.find(styleKey(r, c));
+    return it == d_->overflow.end() ? nullptr : &it->second;
+}
+
+Grid::StyleIndex Grid::intern(const Style& s) {
+    auto it = d_->paletteIndex.find(s);
+    if (it != d_->paletteIndex.end()) return it->second;
+    while (!d_->unused.empty()) {
+        StyleIndex i = d_->unused.back();
+        d_->unused.pop_back();
+        d_->listed[i] = false;
+        if (d_->uses[i] != 0) continue;  // taken up again since
+        d_->paletteIndex.erase(d_->palette[i]);
+        d_->palette[i] = s;
+        d_->paletteIndex.emplace(s, i);
+        d_->steps = {};  // remembered steps may lead to or from the old style of the entry
+        return i;
+    }
+    if (d_->palette.size() >= kOverflow) return kOverflow;
+    auto i = static_cast<StyleIndex>(d_->palette.size());
+    d_->palette.push_back(s);
+    d_->uses.push_back(0);
+    d_->listed.push_back(false);
+    d_->paletteIndex.emplace(s, i);
+    return i;
+}
+
+// A cell gives up its style: a styled cell less, and one use less of its palette entry.
+void Grid::release(StyleIndex i) {
+    if (i == 0) return;
+    --d_->styledCells;
+    if (i == kOverflow || --d_->uses[i] != 0 || d_->listed[i]) return;
+    d_->unused.push_back(i);
+    d_->listed[i] = true;
+}
+
+// The cell (r, c), whose style was from, takes the style s.
+void Grid::setStyle(int r, int c, StyleIndex from, const Style& s, int step, std::uint32_t value) {
+    StyleIndex to = intern(s);
+    const std::uint64_t key = styleKey(r, c);
+    if (from == kOverflow) d_->overflow.erase(key);
+    if (to == kOverflow) d_->overflow[key] = s;
+    else ++d_->uses[to];
+    ++d_->styledCells;
+    release(from);
+    d_->styleIndex[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] = to;
+    d_->steps[static_cast<std::size_t>(step)] = {from, to, value, from != kOverflow && to != kOverflow};
+}
+
+template <typename Change>
+void Grid::changeStyle(int r, int c, int step, std::uint32_t value, Change change) {
+    if (!inRange(r, c)) return;
+    detach();
+    if (d_->styleIndex.size() <= static_cast<std::size_t>(c)) d_->styleIndex.resize(static_cast<std::size_t>(c) + 1);
+    auto& col = d_->styleIndex[static_cast<std::size_t>(c)];
+    if (col.empty()) col.assign(static_cast<std::size_t>(d_->rows), 0);
+    const StyleIndex from = col[static_cast<std::size_t>(r)];
+    const Step& last = d_->steps[static_cast<std::size_t>(step)];
+    if (last.valid && last.from == from && last.value == value) {
+        ++d_->uses[last.to];
+        ++d_->styledCells;
+        release(from);
+        col[static_cast<std::size_t>(r)] = last.to;
+    } else {
+        Style s = from == 0 ? Style{} : *styleAt(r, c);
+        change(s);
+        setStyle(r, c, from, s, step, value);
+    }
+    gridChanged();
+}
+
+void Grid::forgetStyles() {
+    d_->palette.assign(1, Style{});
+    d_->uses.assign(1, 0);
+    d_->unused.clear();
+    d_->listed.assign(1, false);
+    d_->paletteIndex.clear();
+    std::vector<std::vector<StyleIndex>>().swap(d_->styleIndex);
+    d_->overflow.clear();
+    d_->styledCells = 0;
+    d_->steps = {};
+}
+
+bool Grid::hasCellStyle(int r, int c) const { return indexAt(r, c) != 0; }
 
 Colour Grid::cellBackColor(int r, int c) const {
-    auto it = d_->styles.find(styleKey(r, c));
-    if (it != d_->styles.end() && it->second.hasBack) return it->second.back;
+    const Style* s = styleAt(r, c);
+    if (s && s->hasBack) return s->back;
     return (r < d_->fixedRows || c < d_->fixedCols) ? d_->fixedBack : d_->defaultBack;
 }
 
 Colour Grid::cellForeColor(int r, int c) const {
-    auto it = d_->styles.find(styleKey(r, c));
-    if (it != d_->styles.end() && it->second.hasFore) return it->second.fore;
+    const Style* s = styleAt(r, c);
+    if (s && s->hasFore) return s->fore;
     return foreColor();
 }
 
 bool Grid::cellBold(int r, int c) const {
-    auto it = d_->styles.find(styleKey(r, c));
-    return it != d_->styles.end() && it->second.bold;
+    const Style* s = styleAt(r, c);
+    return s && s->bold;
 }
 
 void Grid::setCellBackColor(int r, int c, Colour col) {
-    if (!inRange(r, c)) return;
-    Style* s = styleFor(r, c);
-    s->back = col;
-    s->hasBack = true;
-    gridChanged();
+    changeStyle(r, c, 0, col, [col](Style& s) {
+        s.back = col;
+        s.hasBack = true;
+    });
 }
 
 void Grid::setCellForeColor(int r, int c, Colour col) {
-    if (!inRange(r, c)) return;
-    Style* s = styleFor(r, c);
-    s->fore = col;
-    s->hasFore = true;
-    gridChanged();
+    changeStyle(r, c, 1, col, [col](Style& s) {
+        s.fore = col;
+        s.hasFore = true;
+    });
 }
 
 void Grid::setCellBold(int r, int c, bool b) {
-    if (!inRange(r, c)) return;
-    Style* s = styleFor(r, c);
-    s->bold = b;
-    gridChanged();
+    changeStyle(r, c, 2, b ? 1u : 0u, [b](Style& s) { s.bold = b; });
 }
 
 void Grid::setCellDefaultBack(Colour c) { detach(); d_->defaultBack = c; gridChanged(); }
@@ -246,7 +342,7 @@ void Grid::clear() {
     detach();
     for (auto& col : d_->cells)
         for (auto& s : col) std::string().swap(s);
-    d_->styles.clear();
+    forgetStyles();
     gridChanged();
 }
 

@@ -1,9 +1,13 @@
 // The grid control: rows and columns of texts with per-cell colours and bold that read back.
-// Texts are kept in column vectors and styles sparsely, so a million rows stay small. Copies of a
-// grid share their cells until one of them writes (copy on write).
+// Texts are kept in column vectors. Styles are few and repeat (a back-test marks millions of cells
+// in one green): each distinct style is stored once in a palette, and a column that has styled
+// cells keeps one 16-bit palette index per row, so a million marked cells cost about 2 MB. Copies
+// of a grid share their cells until one of them writes (copy on write).
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -44,7 +48,7 @@ public:
     void setCellForeColor(int r, int c, Colour col);
     void setCellBold(int r, int c, bool b);
     bool hasCellStyle(int r, int c) const;
-    std::size_t styledCellCount() const { return d_->styles.size(); }
+    std::size_t styledCellCount() const { return d_->styledCells; }
 
     Colour cellDefaultBack() const { return d_->defaultBack; }
     Colour fixedBack() const { return d_->fixedBack; }
@@ -85,12 +89,40 @@ private:
     struct Style {
         Colour back = 0, fore = 0;
         bool hasBack = false, hasFore = false, bold = false;
+        bool operator==(const Style&) const = default;
+    };
+    struct StyleHash {
+        std::size_t operator()(const Style& s) const {
+            return std::hash<std::uint64_t>()((std::uint64_t{s.back} << 32 | s.fore) ^
+                                              (std::uint64_t{s.hasBack} << 61 | std::uint64_t{s.hasFore} << 62 |
+                                               std::uint64_t{s.bold} << 63));
+        }
+    };
+    // Palette index 0: the cell has no style of its own. kOverflow: the style is in the overflow map
+    // (only when 65534 different styles are in use at once). An entry that no cell uses any more is
+    // given to the next new style.
+    using StyleIndex = std::uint16_t;
+    static constexpr StyleIndex kOverflow = 0xFFFF;
+    // The last palette step of one setter: from a style, with a value, to a style. Marking many cells
+    // alike repeats the same steps.
+    struct Step {
+        StyleIndex from = 0, to = 0;
+        std::uint32_t value = 0;
+        bool valid = false;
     };
     struct Data {
         int rows = 2;
         int fixedRows = 1, fixedCols = 1;
         std::vector<std::vector<std::string>> cells;  // cells[col][row]
-        std::unordered_map<std::uint64_t, Style> styles;
+        std::vector<Style> palette{Style{}};            // palette[0] is unused
+        std::vector<std::uint32_t> uses{0};             // cells using each palette entry
+        std::vector<StyleIndex> unused;                 // entries whose uses fell to 0, each once
+        std::vector<bool> listed{false};                // the entry is in unused
+        std::unordered_map<Style, StyleIndex, StyleHash> paletteIndex;
+        std::vector<std::vector<StyleIndex>> styleIndex;  // [col][row]; empty: no styled cell in the column
+        std::unordered_map<std::uint64_t, Style> overflow;
+        std::size_t styledCells = 0;
+        std::array<Step, 3> steps{};  // back, fore, bold
         std::vector<double> colWidths;
         std::vector<int> colAlign;
         std::unordered_map<int, double> rowHeights;
@@ -104,7 +136,14 @@ private:
     }
     void detach();
     void gridChanged();
-    Style* styleFor(int r, int c);
+    const Style* styleAt(int r, int c) const;
+    StyleIndex indexAt(int r, int c) const;
+    StyleIndex intern(const Style& s);
+    void release(StyleIndex i);
+    void setStyle(int r, int c, StyleIndex from, const Style& s, int step, std::uint32_t value);
+    template <typename Change>
+    void changeStyle(int r, int c, int step, std::uint32_t value, Change change);
+    void forgetStyles();
 
     std::shared_ptr<Data> d_;
     int batch_ = 0;

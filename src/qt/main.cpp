@@ -10,6 +10,8 @@
 #include "filter/tolerance_run.h"
 #include "kill/kill_panel.h"
 #include "predict/base_prediction.h"
+#include "predict/one_click.h"
+#include "predict/verification_viewer.h"
 #include "qt/application.h"
 #include "qt/qt_host.h"
 #include "tools/tools.h"
@@ -21,13 +23,16 @@ namespace {
 void assembleProgram(app::Program& prog, qtview::QtHost& host) {
     host.setMainForm(prog.form1);
     filter::bindToleranceHandlers(prog);
-    filter::bindToleranceRun(prog, filter::bindConditionHandlers(prog));
+    auto filterState = filter::bindConditionHandlers(prog);
+    filter::bindToleranceRun(prog, filterState);
     filter::bindResultViewHandlers(prog);
     filter::bindPairTableDialog(prog);
     kills::bindKillPanel(prog);
     app::bindProgram(prog);
     tools::bindTools(prog);
     predict::bindBasePrediction(prog);
+    predict::bindPredictionCommand(prog, filterState);
+    predict::bindVerificationViewer(prog);
     app::run(prog);
 }
 

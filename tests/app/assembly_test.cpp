@@ -14,6 +14,8 @@
 #include "installation_fixture.h"
 #include "kill/kill_panel.h"
 #include "predict/base_prediction.h"
+#include "predict/one_click.h"
+#include "predict/verification_viewer.h"
 #include "scripted_host.h"
 #include "tools/tools.h"
 
@@ -37,13 +39,16 @@ TEST_F(AssembledProgram, StartsDeclinesUpdateThenHistoryPageUnlocksLaterSteps) {
     host.answer(Answer::No);  // the update offer
     prog = std::make_unique<app::Program>(host, install.programFolder);
     filter::bindToleranceHandlers(*prog);
-    filter::bindToleranceRun(*prog, filter::bindConditionHandlers(*prog));
+    auto filterState = filter::bindConditionHandlers(*prog);
+    filter::bindToleranceRun(*prog, filterState);
     filter::bindResultViewHandlers(*prog);
     filter::bindPairTableDialog(*prog);
     kills::bindKillPanel(*prog);
     app::bindProgram(*prog);
     tools::bindTools(*prog);
     predict::bindBasePrediction(*prog);
+    predict::bindPredictionCommand(*prog, filterState);
+    predict::bindVerificationViewer(*prog);
     app::run(*prog);
     ASSERT_FALSE(host.quitting());
     EXPECT_TRUE(stepEnabled(0));
@@ -93,6 +98,13 @@ TEST_F(AssembledProgram, StartsDeclinesUpdateThenHistoryPageUnlocksLaterSteps) {
         EXPECT_TRUE(prog->form1.hasHandler(name, forms::Event::Click)) << name;
     const data::Hooks& hooks = prog->session.hooks;
     EXPECT_TRUE(hooks.backtestHistoryRow && hooks.baseHitRows && hooks.importCandidates);
+
+    // "6.一键出号" runs the one-click prediction: the base import and three conditions.
+    prog->form1.click("Command1", 5);
+    EXPECT_EQ(prog->form1.get<forms::TabStrip>("XTab1").activeTab(), 3);
+    EXPECT_TRUE(prog->session.baseSetReady);
+    EXPECT_EQ(prog->session.undo.counter, 4);
+    EXPECT_TRUE(prog->form1.hasHandler("Command561", forms::Event::Click));
 }
 
 }  // namespace

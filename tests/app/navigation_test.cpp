@@ -337,30 +337,25 @@ struct PredictionButtons : app_test::ProgramTest {
     PredictionButtons() {
         filter::bindToleranceHandlers(prog);
         bindNavigation(prog);
-        host.onModal("CUFA", [](forms::Form&) {});
     }
 };
 
-TEST_F(PredictionButtons, RunTheStandInUntilThePredictionRegistersItsOwn) {
-    auto& tabs = get<forms::TabStrip>("XTab1");
-    f.click("Command107", 0);
-    EXPECT_EQ(host.shownForms, (std::vector<std::string>{"CUFA"})) << "the algorithm note";
-    for (int index : {1, 2}) {
-        tabs.setActiveTab(1);
-        f.click("Command107", index);
-        EXPECT_EQ(tabs.activeTab(), 2) << index;
-    }
-    tabs.setActiveTab(4);
-    f.click("Command1", 5);
-    EXPECT_EQ(tabs.activeTab(), 2) << "6.一键出号 gets as far as the base page";
-    EXPECT_TRUE(f.enabled());
-    EXPECT_TRUE(host.messages.empty());
-
+TEST_F(PredictionButtons, HistoryButtonsAndTheLeftBarCallTheRegisteredCommand) {
     std::vector<int> runs;
     prog.session.hooks.runPredictionCommand = [&](int i) { runs.push_back(i); };
-    f.click("Command107", 2);
+    for (int index : {0, 1, 2}) f.click("Command107", index);
     f.click("Command1", 5);
-    EXPECT_EQ(runs, (std::vector<int>{2, 2}));
+    EXPECT_EQ(runs, (std::vector<int>{0, 1, 2, 2}));
+    EXPECT_TRUE(host.messages.empty());
+
+    // Without a registered command the buttons do nothing.
+    prog.session.hooks.runPredictionCommand = nullptr;
+    auto& tabs = get<forms::TabStrip>("XTab1");
+    tabs.setActiveTab(1);
+    f.click("Command107", 1);
+    f.click("Command1", 5);
+    EXPECT_EQ(tabs.activeTab(), 1);
+    EXPECT_TRUE(f.enabled());
 }
 
 }  // namespace

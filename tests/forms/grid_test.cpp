@@ -68,3 +68,71 @@ TEST(Grid, AddAndRemoveRowsMoveStyles) {
     g.setRows(1);
     EXPECT_EQ(g.styledCellCount(), 0u);
 }
+
+TEST(GridStyles, EachCellKeepsItsOwnCombinationOfStyleSteps) {
+    Grid g("g", -1);
+    g.setRows(6);
+    g.setCols(3);
+    const Colour green = rgb(0, 175, 0), red = rgb(255, 0, 0);
+    g.setCellBackColor(1, 1, green);  // back only
+    g.setCellForeColor(2, 1, kWhite);  // fore, then the same back step as row 1
+    g.setCellBackColor(2, 1, green);
+    g.setCellBackColor(3, 1, green);  // the remembered step from no style again
+    g.setCellBackColor(4, 1, red);
+    g.setCellBackColor(4, 1, green);  // a style replaced
+    g.setCellBold(5, 2, false);       // a style with nothing set is still a style of the cell
+    EXPECT_EQ(g.cellBackColor(1, 1), green);
+    EXPECT_EQ(g.cellForeColor(1, 1), g.foreColor());
+    EXPECT_EQ(g.cellForeColor(2, 1), kWhite);
+    EXPECT_EQ(g.cellBackColor(2, 1), green);
+    EXPECT_EQ(g.cellForeColor(3, 1), g.foreColor());
+    EXPECT_EQ(g.cellBackColor(4, 1), green);
+    EXPECT_TRUE(g.hasCellStyle(5, 2));
+    EXPECT_FALSE(g.cellBold(5, 2));
+    EXPECT_FALSE(g.hasCellStyle(5, 1));
+    EXPECT_EQ(g.styledCellCount(), 5u);
+    g.setCols(2);
+    EXPECT_EQ(g.styledCellCount(), 4u) << "a dropped column takes its styles";
+    g.setCols(3);
+    EXPECT_FALSE(g.hasCellStyle(5, 2));
+}
+
+TEST(GridStyles, MoreDifferentStylesThanThePaletteHoldsStillReadBack) {
+    Grid g("g", -1);
+    const int n = 70'000;
+    g.setRows(n + 1);
+    g.setCols(2);
+    for (int r = 1; r <= n; ++r) g.setCellBackColor(r, 1, static_cast<Colour>(r));
+    for (int r = 1; r <= n; ++r) ASSERT_EQ(g.cellBackColor(r, 1), static_cast<Colour>(r)) << r;
+    EXPECT_EQ(g.styledCellCount(), static_cast<std::size_t>(n));
+
+    g.removeItem(1);  // rows move up with their styles, those kept apart too
+    EXPECT_EQ(g.cellBackColor(1, 1), 2u);
+    EXPECT_EQ(g.cellBackColor(n - 1, 1), static_cast<Colour>(n));
+    EXPECT_EQ(g.styledCellCount(), static_cast<std::size_t>(n - 1));
+
+    // Restyling every cell alike frees the palette for new colours.
+    for (int r = 1; r < n; ++r) g.setCellBackColor(r, 1, kWhite);
+    for (int r = 1; r < n; ++r) g.setCellForeColor(r, 1, static_cast<Colour>(r + 100));
+    for (int r = 1; r < n; ++r) ASSERT_EQ(g.cellForeColor(r, 1), static_cast<Colour>(r + 100)) << r;
+    EXPECT_EQ(g.cellBackColor(n / 2, 1), kWhite);
+    g.setRows(10);
+    EXPECT_EQ(g.styledCellCount(), 9u);
+    EXPECT_EQ(g.cellForeColor(9, 1), 109u);
+}
+
+TEST(GridStyles, ACopyKeepsItsStylesWhenTheOriginalChanges) {
+    Grid g("g", -1);
+    g.setRows(3);
+    g.setCols(2);
+    g.setCellBold(1, 1, true);
+    Grid copy = g;
+    g.setCellBold(2, 1, true);
+    g.setCellBold(1, 1, false);
+    EXPECT_TRUE(copy.cellBold(1, 1));
+    EXPECT_FALSE(copy.hasCellStyle(2, 1));
+    EXPECT_FALSE(g.cellBold(1, 1));
+    g.clear();
+    EXPECT_EQ(g.styledCellCount(), 0u);
+    EXPECT_EQ(copy.styledCellCount(), 1u);
+}

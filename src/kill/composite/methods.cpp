@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 
 namespace composite {
 
@@ -172,15 +173,10 @@ const KillTexts& KillTexts::of(const Method& m) {
     static const std::vector<std::unique_ptr<Cache>> caches = makeCaches();
     for (const auto& c : caches)
         if (c->method == &m) {
-            std::call_once(c->once, [&] { c->texts.reset(new KillTexts(m)); });
+            std::call_once(c->once, [&] { c->texts = std::make_unique<KillTexts>(m); });
             return *c->texts;
         }
-    // A method outside the two tables (a test's own): computed each time it is asked for, kept.
-    static std::mutex lock;
-    static std::vector<std::unique_ptr<KillTexts>> others;
-    std::lock_guard<std::mutex> guard(lock);
-    others.emplace_back(new KillTexts(m));
-    return *others.back();
+    throw std::invalid_argument("not a method of the composite tables");
 }
 
 }  // namespace composite

@@ -52,10 +52,12 @@ struct KillText {
     std::uint16_t digits = 0;
 };
 
-// The kill texts of one method for every previous draw 000 to 999, computed on first use (safe to
-// call from several threads).
+// The kill texts of one method for every previous draw 000 to 999.
 class KillTexts {
 public:
+    explicit KillTexts(const Method& m);
+    // Those of a method of the two tables, computed on its first use (safe from several threads).
+    // Throws std::invalid_argument for a method that is not one of FindMethod's.
     static const KillTexts& of(const Method& m);
     // previous = 100a + 10b + c; formula as in Method::formulas.
     const KillText& at(int previous, int formula) const {
@@ -63,7 +65,6 @@ public:
     }
 
 private:
-    explicit KillTexts(const Method& m);
     int formulas_ = 0;
     std::vector<KillText> texts_;
 };
