@@ -9,9 +9,9 @@
 namespace app {
 
 void bindProgram(Program& prog) {
-    data::BindDrawEntryHandlers(prog.form1, prog.session);
+    data::bindDrawEntryHandlers(prog.form1, prog.session);
     // The update's state lives as long as the handlers and hooks that hold it.
-    data::BindOnlineUpdate(prog.form1, prog.session, prog.resultCacheNews);
+    data::bindOnlineUpdate(prog.form1, prog.session, prog.resultCacheNews);
     bindHistoryPage(prog);
     bindPictureExport(prog);
     bindMenus(prog);

@@ -7,6 +7,7 @@
 #include "app/program.h"
 #include "data/draw_entry.h"
 #include "data/history_file.h"
+#include "data/later_steps.h"
 #include "forms/form.h"
 #include "forms/host.h"
 #include "numbers/digits.h"
@@ -27,8 +28,6 @@ const std::string kGroup3 = "组三组三";
 const std::string kHit = "正确";
 const char* const kDoneMessage = "数据检测完成,请点击  [智能生成今期大底]";
 const char* const kHeaders[] = {"序号", "期号", "开奖号", "大底成绩", "类型"};
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 void setEnabled(forms::Form& f, const char* name, int from, int to, bool enabled) {
     for (int i = from; i <= to; ++i)
@@ -86,6 +85,133 @@ std::string sslRowLabel(int r, std::string_view issue, const std::vector<std::st
     return platform::Trim(std::to_string(r) + " 时间:" + time);
 }
 
+// What the steps of a rebuild share.
+struct Rebuild {
+    explicit Rebuild(Program& p)
+        : prog(p),
+          f(p.form1),
+          s(p.session),
+          grid(f.get<forms::Grid>("msf")),
+          guard(f, grid),
+          L(historyRecordLength(s.lotteryKind)),
+          newPath(s.dataFolder / "NEW.TXT"),
+          da1Path(s.dataFolder / "DA1.TXT"),
+          marker(platform::toGbk(resultCacheMarker(s.versionText))) {}
+
+    Program& prog;
+    forms::Form& f;
+    data::Session& s;
+    forms::Grid& grid;
+    RebuildGuard guard;
+    const int L;  // the record length of the game
+    const fs::path newPath, da1Path;
+    const std::string marker;  // GBK
+    int rows = 0;              // the grid's rows, the header row included
+    // Without a base prediction the rows it would compute have no known result; the caches then
+    // stay as they are, so that no unknown result is stored as a miss.
+    bool resultsKnown = true;
+    std::string records;  // the cache records of rows 1 to rows - 1
+};
+
+// Clears the grid and writes its headers and, for each record of the history text, the row's
+// number (with the draw time for SSL), issue, drawn number and type.
+void fillRows(Rebuild& c) {
+    const auto issueLen = static_cast<std::size_t>(historyIssueLength(c.s.lotteryKind));
+    const std::string& history = c.s.historyText;
+    c.rows = static_cast<int>(platform::RoundHalfEvenInt(static_cast<double>(history.size()) / c.L + 1));
+
+    c.guard.beginBatch();
+    c.grid.clear();
+    for (int col = 0; col < 5; ++col) c.grid.setText(0, col, kHeaders[col]);
+    data::SetLaterStepsEnabled(c.f, false);
+    c.grid.setRows(c.rows);
+
+    const bool ssl = c.s.lotteryKind == data::kSSL;
+    const std::vector<std::string> times = ssl ? drawTimes(c.f) : std::vector<std::string>{};
+    const auto step = static_cast<std::size_t>(c.L);
+    int r = 1;
+    for (std::size_t pos = 0; pos < history.size() && r < c.rows; pos += step, ++r) {
+        std::string_view rec = std::string_view(history).substr(pos, step);
+        std::string_view issue = rec.substr(0, issueLen);
+        std::string_view number = rec.size() > 3 ? rec.substr(rec.size() - 3) : rec;
+        c.grid.setText(r, 0, ssl ? sslRowLabel(r, issue, times) : std::to_string(r));
+        c.grid.setText(r, 1, std::string(issue));
+        c.grid.setText(r, 2, std::string(number));
+        c.grid.setText(r, 4, drawType(number));
+    }
+}
+
+// Rows of a 组六 or 组三 draw that no cache knows go to the base prediction: to its parallel pass
+// when it has one, else one row at a time through its back-test of the current row. Without a
+// base prediction those rows' results stay unknown.
+void computeMissingRows(Rebuild& c, const std::vector<int>& missing) {
+    if (missing.empty()) return;
+    if (c.s.hooks.baseHitRows) {
+        for (int r : c.s.hooks.baseHitRows(missing)) c.grid.setText(r, 3, kHit);
+        return;
+    }
+    for (int r : missing) {
+        c.grid.setRow(r);
+        if (!backtestCurrentRow(c.prog)) c.resultsKnown = false;
+    }
+}
+
+// Column 3 of every row: the type of a triple, or the result the caches hold for the row's issue
+// and number (NEW.TXT behind its marker, then DA1.TXT, created empty when missing), or the base
+// prediction's result for a row found in neither.
+void lookUpResults(Rebuild& c) {
+    std::optional<std::string> da1 = platform::readFile(c.da1Path);
+    if (!da1 && !platform::fileExists(c.da1Path)) platform::writeFileAtomic(c.da1Path, "");
+    CacheFiles cache = splitCacheFiles(platform::readFileOrEmpty(c.newPath), da1.value_or(""), c.marker);
+    if (cache.news) c.prog.resultCacheNews = *cache.news;
+    const ResultCacheLookup lookup(std::move(cache.lookupText), c.L);
+
+    std::vector<int> missing;
+    std::string key;
+    for (int r = 1; r < c.rows; ++r) {
+        const std::string& type = c.grid.text(r, 4);
+        if (type == kGroup3 || type == kGroup6) {
+            key.assign(c.grid.text(r, 1)).append(c.grid.text(r, 2));
+            if (std::optional<bool> hit = lookup.find(key))
+                c.grid.setText(r, 3, *hit ? kHit : std::string());
+            else
+                missing.push_back(r);
+        } else {
+            c.grid.setText(r, 3, type);
+        }
+    }
+    computeMissingRows(c, missing);
+    c.guard.endBatch();
+}
+
+// NEW.TXT: its news part, the marker, the record of every row and the closing line.
+void rewriteNewTxt(Rebuild& c) {
+    c.records.reserve(static_cast<std::size_t>(c.rows) * static_cast<std::size_t>(c.L + 3));
+    for (int r = 1; r < c.rows; ++r) {
+        c.records.append(c.grid.text(r, 1)).append(c.grid.text(r, 2));
+        c.records.push_back(c.grid.text(r, 3) == kHit ? 'A' : 'B');
+        c.records.append("::");
+    }
+    if (c.resultsKnown)
+        platform::writeFileAtomic(c.newPath, c.prog.resultCacheNews + c.marker + c.records + "\r\n" +
+                                                 platform::toGbk(kResultCacheEndLine) + "\r\n");
+}
+
+// The result panel shows the base of the newest issue; an empty history has no row for it.
+void showNewestRow(Rebuild& c) {
+    if (c.rows > 1) {
+        c.grid.setRow(c.rows - 1);
+        c.grid.setTopRow(c.rows - 1);
+        backtestCurrentRow(c.prog);
+    }
+    numbers::SetUndoCounter(c.f, c.s.undo, 1);
+}
+
+// DA1.TXT: the marker and the same records.
+void rewriteDa1Txt(Rebuild& c) {
+    if (c.resultsKnown) platform::writeFileAtomic(c.da1Path, c.marker + c.records + "\r\n");
+}
+
 }  // namespace
 
 const char* const kResultCacheEndLine = "记录7.5开始从这里开始";
@@ -123,82 +249,6 @@ std::string_view leadingGbkChars(std::string_view s, std::size_t maxChars) {
     return s.substr(0, i);
 }
 
-ResultCacheLookup::ResultCacheLookup(std::string text, int keyLength)
-    : text_(std::move(text)), keyLength_(keyLength) {
-    if (keyLength_ < 1 || keyLength_ > 18) return;
-    const auto len = static_cast<std::size_t>(keyLength_);
-    std::uint64_t top = 1;  // 10^(L-1): keeps the last L digits of a run
-    for (int i = 1; i < keyLength_; ++i) top *= 10;
-    std::size_t capacity = 64;
-    while (capacity < 2 * (text_.size() / (len + 3) + 1)) capacity *= 2;
-    slots_.assign(capacity, 0);
-    // Every window of L digits inside a run of digits is an occurrence; the first one wins.
-    const std::size_t n = text_.size();
-    std::size_t i = 0;
-    while (i < n) {
-        if (!isDigit(text_[i])) {
-            ++i;
-            continue;
-        }
-        const std::size_t start = i;
-        while (i < n && isDigit(text_[i])) ++i;
-        if (i - start < len) continue;
-        std::uint64_t v = 0;
-        for (std::size_t j = start; j < start + len; ++j) v = v * 10 + static_cast<std::uint64_t>(text_[j] - '0');
-        for (std::size_t end = start + len;; ++end) {
-            insertFirst(v, end < n && text_[end] == 'A');
-            if (end == i) break;
-            v = (v % top) * 10 + static_cast<std::uint64_t>(text_[end] - '0');
-        }
-    }
-}
-
-std::size_t ResultCacheLookup::slotOf(std::uint64_t value) const {
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t s = static_cast<std::size_t>((value * 0x9E3779B97F4A7C15ull) >> 20) & mask;
-    while (slots_[s] != 0 && (slots_[s] & ~kHitBit) != value + 1) s = (s + 1) & mask;
-    return s;
-}
-
-void ResultCacheLookup::insertFirst(std::uint64_t value, bool hit) {
-    std::size_t s = slotOf(value);
-    if (slots_[s] != 0) return;  // seen before: the first occurrence stands
-    slots_[s] = (value + 1) | (hit ? kHitBit : 0);
-    if (++count_ * 2 > slots_.size()) grow();
-}
-
-void ResultCacheLookup::grow() {
-    std::vector<std::uint64_t> old(slots_.size() * 2, 0);
-    old.swap(slots_);
-    for (std::uint64_t slot : old)
-        if (slot != 0) slots_[slotOf((slot & ~kHitBit) - 1)] = slot;
-}
-
-std::optional<bool> ResultCacheLookup::find(std::string_view key) const {
-    if (key.empty()) return std::nullopt;
-    if (static_cast<int>(key.size()) == keyLength_ && !slots_.empty()) {
-        std::uint64_t v = 0;
-        bool digits = true;
-        for (char c : key) {
-            if (!isDigit(c)) {
-                digits = false;
-                break;
-            }
-            v = v * 10 + static_cast<std::uint64_t>(c - '0');
-        }
-        if (digits) {
-            std::uint64_t slot = slots_[slotOf(v)];
-            if (slot == 0) return std::nullopt;
-            return (slot & kHitBit) != 0;
-        }
-    }
-    // A key of another length (a short last record) is searched in the text itself.
-    std::size_t q = text_.find(key);
-    if (q == std::string::npos) return std::nullopt;
-    std::size_t behind = q + key.size();
-    return behind < text_.size() && text_[behind] == 'A';
-}
-
 CacheFiles splitCacheFiles(const std::string& newTxt, const std::string& da1Txt, const std::string& marker) {
     CacheFiles out;
     std::size_t p = newTxt.find(marker);
@@ -232,136 +282,21 @@ void ReloadHistoryList(Program& prog) {
     s.historyLoaded = true;
 }
 
-namespace {
-
-// Steps 2 to 5: the header and every record's number, issue, drawn number and type.
-int fillRows(Program& prog, forms::Grid& grid) {
-    forms::Form& f = prog.form1;
-    const data::Session& s = prog.session;
-    const int L = historyRecordLength(s.lotteryKind);
-    const auto issueLen = static_cast<std::size_t>(historyIssueLength(s.lotteryKind));
-    const std::string& history = s.historyText;
-    const int rows = static_cast<int>(
-        platform::RoundHalfEvenInt(static_cast<double>(history.size()) / L + 1));
-
-    grid.clear();
-    for (int c = 0; c < 5; ++c) grid.setText(0, c, kHeaders[c]);
-    setEnabled(f, "Command1", 2, 13, false);
-    grid.setRows(rows);
-
-    const bool ssl = s.lotteryKind == data::kSSL;
-    const std::vector<std::string> times = ssl ? drawTimes(f) : std::vector<std::string>{};
-    int r = 1;
-    for (std::size_t pos = 0; pos < history.size() && r < rows; pos += static_cast<std::size_t>(L), ++r) {
-        std::string_view rec = std::string_view(history).substr(pos, static_cast<std::size_t>(L));
-        std::string_view issue = rec.substr(0, issueLen);
-        std::string_view number = rec.size() > 3 ? rec.substr(rec.size() - 3) : rec;
-        grid.setText(r, 0, ssl ? sslRowLabel(r, issue, times) : std::to_string(r));
-        grid.setText(r, 1, std::string(issue));
-        grid.setText(r, 2, std::string(number));
-        grid.setText(r, 4, drawType(number));
-    }
-    return rows;
-}
-
-// Step 6: NEW.TXT behind its marker, then DA1.TXT (created empty when missing).
-ResultCacheLookup readCaches(Program& prog, const std::string& marker) {
-    const data::Session& s = prog.session;
-    const fs::path da1Path = s.dataFolder / "DA1.TXT";
-    std::optional<std::string> da1 = platform::readFile(da1Path);
-    if (!da1 && !platform::fileExists(da1Path)) platform::writeFileAtomic(da1Path, "");
-    CacheFiles cache = splitCacheFiles(platform::readFileOrEmpty(s.dataFolder / "NEW.TXT"), da1.value_or(""), marker);
-    if (cache.news) prog.resultCacheNews = *cache.news;
-    return ResultCacheLookup(std::move(cache.lookupText), historyRecordLength(s.lotteryKind));
-}
-
-// Rows of a 组六 or 组三 draw that no cache knows go to the base prediction: to its parallel pass
-// when it has one, else one row at a time through BacktestHistoryRow. False when no base
-// prediction is registered: those rows' results stay unknown.
-bool computeMissingRows(Program& prog, forms::Grid& grid, const std::vector<int>& missing) {
-    const data::Hooks& hooks = prog.session.hooks;
-    if (missing.empty()) return true;
-    if (hooks.baseHitRows) {
-        for (int r : hooks.baseHitRows(missing)) grid.setText(r, 3, kHit);
-        return true;
-    }
-    bool known = true;
-    for (int r : missing) {
-        grid.setRow(r);
-        if (!backtestCurrentRow(prog)) known = false;
-    }
-    return known;
-}
-
-// Step 7: column 3 of every row, from the caches or computed; a triple shows its type.
-bool lookUpResults(Program& prog, forms::Grid& grid, int rows, const ResultCacheLookup& lookup) {
-    std::vector<int> missing;
-    std::string key;
-    for (int r = 1; r < rows; ++r) {
-        const std::string& type = grid.text(r, 4);
-        if (type == kGroup3 || type == kGroup6) {
-            key.assign(grid.text(r, 1)).append(grid.text(r, 2));
-            if (std::optional<bool> hit = lookup.find(key)) grid.setText(r, 3, *hit ? kHit : std::string());
-            else missing.push_back(r);
-        } else {
-            grid.setText(r, 3, type);
-        }
-    }
-    return computeMissingRows(prog, grid, missing);
-}
-
-// Step 8: one record per row, "A" where the base held the draw.
-std::string cacheRecords(const forms::Grid& grid, int rows, int L) {
-    std::string records;
-    records.reserve(static_cast<std::size_t>(rows) * static_cast<std::size_t>(L + 3));
-    for (int r = 1; r < rows; ++r) {
-        records.append(grid.text(r, 1)).append(grid.text(r, 2));
-        records.push_back(grid.text(r, 3) == kHit ? 'A' : 'B');
-        records.append("::");
-    }
-    return records;
-}
-
-// Steps 11 and 12: the result panel shows the base of the newest issue; an empty history has no
-// row for it.
-void showNewestRow(Program& prog, forms::Grid& grid, int rows) {
-    if (rows > 1) {
-        grid.setRow(rows - 1);
-        grid.setTopRow(rows - 1);
-        backtestCurrentRow(prog);
-    }
-    numbers::SetUndoCounter(prog.form1, prog.session.undo, 1);
-}
-
-}  // namespace
-
 void RebuildHistoryGrid(Program& prog) {
-    forms::Form& f = prog.form1;
-    data::Session& s = prog.session;
-    auto& grid = f.get<forms::Grid>("msf");
-    RebuildGuard guard(f, grid);
-    setEnabled(f, "Command3", 1, 3, false);
-    s.historyLoaded = false;
-
-    guard.beginBatch();
-    const int rows = fillRows(prog, grid);
-    const std::string marker = platform::toGbk(resultCacheMarker(s.versionText));
-    const ResultCacheLookup lookup = readCaches(prog, marker);
-    // Without a base prediction the rows it would compute have no known result; the caches then
-    // stay as they are, so that no unknown result is stored as a miss.
-    const bool resultsKnown = lookUpResults(prog, grid, rows, lookup);
-    guard.endBatch();
-
-    const std::string records = cacheRecords(grid, rows, historyRecordLength(s.lotteryKind));
-    if (resultsKnown)
-        platform::writeFileAtomic(s.dataFolder / "NEW.TXT", prog.resultCacheNews + marker + records + "\r\n" +
-                                                               platform::toGbk(kResultCacheEndLine) + "\r\n");
-    setEnabled(f, "Command1", 2, 13, true);
-    showNewestRow(prog, grid, rows);
-    if (resultsKnown) platform::writeFileAtomic(s.dataFolder / "DA1.TXT", marker + records + "\r\n");
+    Rebuild c(prog);
+    setEnabled(c.f, "Command3", 1, 3, false);
+    c.s.historyLoaded = false;
+    // The order is the program's: the later steps open once NEW.TXT holds the result of every
+    // row, and DA1.TXT is written after the back-test of the newest row.
+    fillRows(c);
+    lookUpResults(c);
+    rewriteNewTxt(c);
+    data::SetLaterStepsEnabled(c.f, true);
+    showNewestRow(c);
+    rewriteDa1Txt(c);
     prog.host.message(kDoneMessage, forms::Buttons::OK, forms::Icon::Information);
-    setEnabled(f, "Command3", 1, 3, true);
-    guard.done();
+    setEnabled(c.f, "Command3", 1, 3, true);
+    c.guard.done();
 }
 
 void bindHistoryPage(Program& prog) {

@@ -3,11 +3,11 @@
 // prediction for every issue already computed.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "app/result_cache_lookup.h"
 
 namespace app {
 
@@ -29,30 +29,6 @@ constexpr std::size_t kNewCacheLimitChars = 99999;
 
 // The part of the GBK bytes s that holds its first maxChars characters.
 std::string_view leadingGbkChars(std::string_view s, std::size_t maxChars);
-
-// The lookup of cached results over the cache text (GBK bytes), built in one pass. A key is an
-// issue followed by its drawn number; it is found where the text holds it first, and the
-// character right behind it says whether the base held the draw ("A").
-class ResultCacheLookup {
-public:
-    ResultCacheLookup(std::string text, int keyLength);
-    // Nothing when the key does not occur; else whether the character behind it is "A".
-    std::optional<bool> find(std::string_view key) const;
-    std::size_t size() const { return count_; }
-
-private:
-    // Open addressing over the keys' values: a slot holds value + 1 (0 = empty) and the flag in
-    // its top bit. Keys of up to 18 digits fit.
-    static constexpr std::uint64_t kHitBit = std::uint64_t(1) << 63;
-    void insertFirst(std::uint64_t value, bool hit);
-    std::size_t slotOf(std::uint64_t value) const;
-    void grow();
-
-    std::string text_;
-    int keyLength_;
-    std::vector<std::uint64_t> slots_;
-    std::size_t count_ = 0;
-};
 
 // The whole cache text of a rebuild: NEW.TXT behind its first marker (at most 99999 characters)
 // followed by DA1.TXT, or empty when NEW.TXT holds no marker. Also returns the news part.

@@ -11,6 +11,7 @@
 #include "app/presets.h"
 #include "app/program.h"
 #include "data/history_file.h"
+#include "data/later_steps.h"
 #include "data/settings.h"
 #include "numbers/file_dialogs.h"
 #include "numbers/text_cipher.h"
@@ -29,31 +30,18 @@ std::string firstLine(const fs::path& file) {
     return text.substr(0, text.find_first_of("\r\n"));
 }
 
-struct Edition {
-    const char* title[2];
-    const char* welcome[2];
-};
-
-const Edition& edition(int lotteryKind) {
-    static const Edition d3{{"福彩3D三码组选 V", "福彩3D组选大底 V"},
-                            {"欢迎使用福彩3D三码组选!请先更新开奖号数据,再查看历史成绩。",
-                             "欢迎使用福彩3D组选大底!请先更新开奖号数据,再查看历史成绩。"}};
-    static const Edition p3{{"体彩排列3三码组选 V", "体彩排列3组选大底 V"},
-                            {"欢迎使用体彩排列3三码组选!请先更新开奖号数据,再查看历史成绩。",
-                             "欢迎使用体彩排列3组选大底!请先更新开奖号数据,再查看历史成绩。"}};
-    static const Edition ssl{{"时时乐三码组选 V", "时时乐组选大底 V"},
-                             {"欢迎使用时时乐三码组选!请先更新开奖号数据,再查看历史成绩。",
-                              "欢迎使用时时乐组选大底!请先更新开奖号数据,再查看历史成绩。"}};
-    static const Edition ssc{{"时时彩三码组选 V", "时时彩组选大底 V"},
-                             {"欢迎使用时时彩三码组选!请先更新开奖号数据,再查看历史成绩。",
-                              "欢迎使用时时彩组选大底!请先更新开奖号数据,再查看历史成绩。"}};
+// The game's name in the window title and the welcome text.
+std::string gameName(int lotteryKind) {
     switch (lotteryKind) {
-        case 1: return p3;
-        case 2: return ssl;
-        case 5: return ssc;
-        default: return d3;
+        case 1: return "体彩排列3";
+        case 2: return "时时乐";
+        case 5: return "时时彩";
+        default: return "福彩3D";
     }
 }
+
+// Each game comes in two editions; TitleChoice "2" selects the second.
+std::string editionName(const std::string& titleChoice) { return titleChoice == "2" ? "组选大底" : "三码组选"; }
 
 }  // namespace
 
@@ -142,11 +130,11 @@ double mainWindowLeft(double screenWidth, double windowWidth) {
 }
 
 std::string windowTitle(int lotteryKind, const std::string& titleChoice, const std::string& versionLabel) {
-    return edition(lotteryKind).title[titleChoice == "2" ? 1 : 0] + versionLabel + "  (开奖数据每日更新)";
+    return gameName(lotteryKind) + editionName(titleChoice) + " V" + versionLabel + "  (开奖数据每日更新)";
 }
 
 std::string welcomeText(int lotteryKind, const std::string& titleChoice) {
-    return edition(lotteryKind).welcome[titleChoice == "2" ? 1 : 0];
+    return "欢迎使用" + gameName(lotteryKind) + editionName(titleChoice) + "!请先更新开奖号数据,再查看历史成绩。";
 }
 
 }  // namespace app
@@ -188,8 +176,8 @@ void installWhenMissing(const data::Session& s, const std::string& name) {
 }
 
 // Puts the three backups back after a failed history check. They are used only when all three
-// are there and the backed-up history passes the check value of the backed-up settings; each is
-// copied beside its target first, and the targets are replaced only when every copy is whole.
+// are there and the backed-up history passes the check value of the backed-up settings; the
+// three files are replaced together.
 bool restoreBackups(data::Session& s) {
     const std::vector<std::string> names = backedUpNames(s);
     for (const auto& name : names)
@@ -202,32 +190,16 @@ bool restoreBackups(data::Session& s) {
     const std::string check = data::FileCheckValue(s.backupFolder / names[0], data::CheckSalt(s.lotteryKind));
     if (backedUp[data::kHistoryCheckValue] != check) return false;
 
-    std::vector<fs::path> copies;
-    auto discard = [&] {
-        std::error_code ec;
-        for (const auto& c : copies) fs::remove(c, ec);
-    };
+    std::vector<platform::NamedBytes> files;
     for (const auto& name : names) {
-        fs::path copy = s.dataFolder / (name + ".restore");
-        copies.push_back(copy);
         auto bytes = platform::readFile(s.backupFolder / name);
-        if (!bytes || !platform::writeFileAtomic(copy, *bytes)) {
-            discard();
-            return false;
-        }
+        if (!bytes) return false;
+        files.push_back({name, std::move(*bytes)});
     }
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        std::error_code ec;
-        fs::rename(copies[i], s.dataFolder / names[i], ec);
-        if (ec) {
-            discard();
-            return false;
-        }
-    }
-    return true;
+    return platform::writeFilesTogether(s.dataFolder, files);
 }
 
-// Step 23: the history failed its check. Either answer ends the program.
+// The history failed its check: the damaged-data question. Either answer ends the program.
 void damagedHistory(Program& prog) {
     data::Session& s = prog.session;
     const forms::Answer a = prog.host.message(s.settings[data::kDamagedDataMessage], forms::Buttons::OKCancel,
@@ -266,35 +238,46 @@ void widenHistoryColumns(forms::Grid& msf, int lotteryKind) {
     }
 }
 
-}  // namespace
+// What the steps of start-up share.
+struct StartUp {
+    Program& prog;
+    forms::Host& host;
+    data::Session& s;
+    forms::Form& f;
+    forms::ScreenInfo screen;  // read when the window is sized
+};
 
-void startUp(Program& prog) {
-    forms::Host& host = prog.host;
-    data::Session& s = prog.session;
-    forms::Form& f = prog.form1;
+// The splash window is up before the long work starts. The data root must exist: without it
+// nothing can be kept, and the program ends.
+bool showSplashAndMakeDataRoot(StartUp& c) {
+    c.host.yield();
+    showSplash(c.prog);
+    waitFor(c.host, [&] { return c.prog.splash.ticked || !c.prog.fpicture56.loaded(); }, milliseconds(2000));
 
-    // Preparation: the splash window is up before the long work starts.
-    host.yield();
-    showSplash(prog);
-    waitFor(host, [&] { return prog.splash.ticked || !prog.fpicture56.loaded(); }, milliseconds(2000));
-
+    data::Session& s = c.s;
     s.dataRoot = platform::dataHome() / "FernoData";
     std::error_code ec;
     fs::create_directories(s.dataRoot, ec);
     if (!platform::dirExists(s.dataRoot)) {
-        host.message("无法创建数据文件夹 " + s.dataRoot.string(), forms::Buttons::OK, forms::Icon::Critical);
-        host.quit(1);
-        return;
+        c.host.message("无法创建数据文件夹 " + s.dataRoot.string(), forms::Buttons::OK, forms::Icon::Critical);
+        c.host.quit(1);
+        return false;
     }
     s.dataFolder = s.dataRoot;
     s.downloadBusy = false;
+    return true;
+}
 
-    // Window and game.
-    const forms::ScreenInfo screen = host.screen();
+// The window's size from the screen; the game and the data folder from the files beside the
+// program.
+void sizeWindowAndChooseGame(StartUp& c) {
+    data::Session& s = c.s;
+    forms::Form& f = c.f;
+    c.screen = c.host.screen();
     setWindowHeight(f, 10350);
     setWindowWidth(f, 12050);
-    setWindowHeight(f, screen.heightTwips - 500);
-    setWindowWidth(f, screen.widthTwips - 300);
+    setWindowHeight(f, c.screen.heightTwips - 500);
+    setWindowWidth(f, c.screen.widthTwips - 300);
     if (f.has("ALLFrame1")) f.control("ALLFrame1").move(0, 0, f.width(), f.height());
     s.lotteryKind = readLotteryKind(s.programFolder);
     s.versionText = "9.0";
@@ -309,92 +292,145 @@ void startUp(Program& prog) {
     s.tempFolder = s.dataFolder / "QZQTEMP";
     s.scratchFolder = s.tempFolder / "TEMP";
     s.baseSetReady = true;
+}
 
-    // Data files and settings.
+// A save that the last run could not finish is completed or undone first, so that the files
+// read here belong together; then the missing data files come from the program folder.
+void installDataFilesAndLoadSettings(StartUp& c) {
+    data::Session& s = c.s;
+    platform::finishInterruptedWrites(s.dataFolder);
     installWhenMissing(s, data::SettingsFileName(s.lotteryKind));
     if (s.hooks.disableProxy) s.hooks.disableProxy();
     data::LoadSettings(s);
     const std::string& backupName = s.settings[data::kBackupFolderName];
     s.backupFolder = platform::isPlainName(backupName) ? s.dataFolder / backupName : s.dataFolder;
     makeFolder(s.backupFolder);
+    platform::finishInterruptedWrites(s.backupFolder);
     installWhenMissing(s, s.settings[data::kHistoryFileName]);
     installWhenMissing(s, s.settings[data::kVerificationFileName]);
     installWhenMissing(s, "NEW.TXT");
     installWhenMissing(s, "allsoft.htm");
+}
 
-    // Title and placement.
+// The window's title and welcome text by game and edition, its place on the screen, an empty
+// scratch folder, and the presets of the pages.
+void titleAndPlaceWindow(StartUp& c) {
+    data::Session& s = c.s;
+    forms::Form& f = c.f;
     s.versionLabel = numbers::MarkerFileVersion(s.programFolder, data::MarkerKey(s.settings));
     if (s.versionLabel.empty() || s.versionLabel == "NO") s.versionLabel = "9.3";
     const std::string& choice = s.settings[data::kTitleChoice];
     f.setCaption(windowTitle(s.lotteryKind, choice, s.versionLabel));
     if (f.has("MEUPDATAText", 5)) f.control("MEUPDATAText", 5).setText(welcomeText(s.lotteryKind, choice));
-    f.move(mainWindowLeft(screen.widthTwips, f.width()), 0, f.width(), f.height());
+    f.move(mainWindowLeft(c.screen.widthTwips, f.width()), 0, f.width(), f.height());
     emptyScratchFolder(s.dataRoot, s.scratchFolder);
-    ApplyMainWindowPresets(prog);
-    ApplyPageLayout(prog);
+    ApplyMainWindowPresets(c.prog);
+    ApplyPageLayout(c.prog);
+}
 
-    // History check.
+// The history against the check value of the settings. A history that fails it ends the program
+// (with the backups put back when the person agrees); one that passes refreshes the backups.
+bool historyPassesItsCheck(StartUp& c) {
+    data::Session& s = c.s;
     s.lastCheckValue = data::HistoryCheckValue(s);
     if (s.lastCheckValue != s.settings[data::kHistoryCheckValue]) {
-        damagedHistory(prog);
-        return;
+        damagedHistory(c.prog);
+        return false;
     }
+    std::error_code ec;
     if (!fs::equivalent(s.dataFolder, s.backupFolder, ec))
         for (const auto& name : backedUpNames(s))
             if (platform::isPlainName(name)) numbers::CopyFileOver(s.dataFolder / name, s.backupFolder / name);
+    return true;
+}
 
-    // Start count and first run.
+// One more start in the settings; the first start of an installation brings the resolution
+// hint on a small screen and the forum page.
+void countTheStart(StartUp& c) {
+    data::Session& s = c.s;
     s.startupDone = true;
     s.historyReloadPending = true;
     s.settings[data::kStartCount] = nextStartCount(s.settings[data::kStartCount]);
-    data::SaveSettings(s, host);
+    data::SaveSettings(s, c.host);
     if (platform::Val(s.settings[data::kStartCount]) < 2) {
-        if (needsResolutionHint(screen)) host.message(kResolutionHint, forms::Buttons::OK, forms::Icon::Information);
-        openWebPage(prog, s.settings[data::kServerBaseUrl3] + kForumPath);
+        if (needsResolutionHint(c.screen)) c.host.message(kResolutionHint, forms::Buttons::OK, forms::Icon::Information);
+        openWebPage(c.prog, s.settings[data::kServerBaseUrl3] + kForumPath);
     }
+}
 
-    // First page, with the later steps of the left bar locked.
-    ShowPage(prog, 0);
-    for (int i = 2; i <= 13; ++i)
-        if (f.has("Command1", i)) f.control("Command1", i).setEnabled(false);
+// The update page with only the first two steps of the left bar open; NEW.TXT exists from here on.
+void showUpdatePageWithLaterStepsLocked(StartUp& c) {
+    forms::Form& f = c.f;
+    ShowPage(c.prog, 0);
+    data::SetLaterStepsEnabled(f, false);
     f.show();
     f.raiseForm(forms::Event::Resize);
     hideDrawEntry(f);
-    host.yield();
+    c.host.yield();
     hideDrawEntry(f);
-    const fs::path newTxt = s.dataFolder / "NEW.TXT";
+    const fs::path newTxt = c.s.dataFolder / "NEW.TXT";
     if (!platform::fileExists(newTxt)) platform::writeFileAtomic(newTxt, std::string());
+}
 
-    // Temporary folder.
-    // The test file is written and deleted only in a real folder inside the data root.
+// The scratch folder takes and gives back a test file; a folder that does not ends the program.
+// The test file is written and deleted only in a real folder inside the data root.
+bool temporaryFolderUsable(StartUp& c) {
+    data::Session& s = c.s;
     if (!isRealFolderInside(s.dataRoot, s.scratchFolder) ||
-        !tempFolderCheck(s.scratchFolder, f.control("Text16", 0).text())) {
-        host.message(kTempFolderMessage, forms::Buttons::OK, forms::Icon::Critical);
-        host.quit(1);
-        return;
+        !tempFolderCheck(s.scratchFolder, c.f.control("Text16", 0).text())) {
+        c.host.message(kTempFolderMessage, forms::Buttons::OK, forms::Icon::Critical);
+        c.host.quit(1);
+        return false;
     }
+    return true;
+}
 
-    // Final presets.
-    widenHistoryColumns(f.get<forms::Grid>("msf"), s.lotteryKind);
+// The history grid's columns by game, the pictures of the list buttons, the draw entry's tab,
+// the pair table label and the colour ranges.
+void applyFinalPresets(StartUp& c) {
+    forms::Form& f = c.f;
+    widenHistoryColumns(f.get<forms::Grid>("msf"), c.s.lotteryKind);
     f.show();
-    host.yield();
+    c.host.yield();
     const std::string picture = f.control("Command22", 0).picture();
     for (int i = 38; i <= 42; ++i) f.control("Command23", i).setPicture(picture);
     f.get<forms::TabStrip>("XTab4", 0).setActiveTab(4);
     f.control("Label14").setCaption("当前合差表: 绝对值表");
-    fillColourRangeTableAtStart(prog);
+    fillColourRangeTableAtStart(c.prog);
+}
 
-    // Update offer and the page of further software.
-    if (host.message(kUpdateQuestion, forms::Buttons::YesNo, forms::Icon::Information) == forms::Answer::Yes) {
+// The update offer, then the page of further software in the hidden web view.
+void offerUpdateAndLoadSoftwarePage(StartUp& c) {
+    data::Session& s = c.s;
+    if (c.host.message(kUpdateQuestion, forms::Buttons::YesNo, forms::Icon::Information) == forms::Answer::Yes) {
         if (s.hooks.updateDrawHistory) s.hooks.updateDrawHistory(1);
     } else {
-        host.message(kHistoryPageHint, forms::Buttons::OK, forms::Icon::Exclamation);
+        c.host.message(kHistoryPageHint, forms::Buttons::OK, forms::Icon::Exclamation);
     }
-    if (host.quitting()) return;
-    auto& web = f.get<forms::WebView>("webr1");
-    const auto& page = f.control("jcFrames20");
+    if (c.host.quitting()) return;
+    auto& web = c.f.get<forms::WebView>("webr1");
+    const auto& page = c.f.control("jcFrames20");
     web.move(page.left(), page.top(), page.width(), page.height());
-    loadWebAddress(prog, web, s.settings[data::kServerBaseUrl1] + "allsoft.htm");
+    loadWebAddress(c.prog, web, s.settings[data::kServerBaseUrl1] + "allsoft.htm");
+}
+
+}  // namespace
+
+void startUp(Program& prog) {
+    StartUp c{prog, prog.host, prog.session, prog.form1, {}};
+    // The program's order: the game and its folders first, then the data files and settings they
+    // hold, the window, the history check (which ends the program when it fails), the start
+    // count, the first page, the temporary folder (which may end it too) and the update offer.
+    if (!showSplashAndMakeDataRoot(c)) return;
+    sizeWindowAndChooseGame(c);
+    installDataFilesAndLoadSettings(c);
+    titleAndPlaceWindow(c);
+    if (!historyPassesItsCheck(c)) return;
+    countTheStart(c);
+    showUpdatePageWithLaterStepsLocked(c);
+    if (!temporaryFolderUsable(c)) return;
+    applyFinalPresets(c);
+    offerUpdateAndLoadSoftwarePage(c);
 }
 
 bool confirmShutdown(Program& prog) {

@@ -1,5 +1,7 @@
 #include "data/downloads.h"
 
+#include <algorithm>
+
 #include "forms/host.h"
 #include "platform/gbk.h"
 #include "platform/vb.h"
@@ -65,6 +67,10 @@ void BusyAnimationTick(forms::Form& form1) {
     bar->setValue(v > 94 ? 1 : v);
 }
 
+long TransferTimeLimit(long long maxBytes) {
+    return static_cast<long>(std::max(1LL, (maxBytes + kMinAverageRate - 1) / kMinAverageRate));
+}
+
 bool DownloadService::DownloadUrlToFile(const std::string& url, const std::string& referer,
                                         const std::filesystem::path& folder, const std::string& fileName,
                                         long long maxBytes) {
@@ -78,6 +84,7 @@ bool DownloadService::DownloadUrlToFile(const std::string& url, const std::strin
     r.proxy = ProxyFromSettings(session_);
     r.maxBytes = maxBytes;
     r.connectTimeoutSeconds = 10;
+    r.totalTimeoutSeconds = TransferTimeLimit(maxBytes);
     forms::Host& host = form1_.host();
     last_ = downloader_.toFile(
         r, folder, fileName, [&host] { host.yield(); },

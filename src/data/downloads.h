@@ -14,8 +14,14 @@
 namespace data {
 
 // Size caps of what a server may send.
-inline constexpr long long kContainerCap = 64 * platform::kMiB;  // container and index
-inline constexpr long long kPageCap = 4 * platform::kMiB;        // a web page
+inline constexpr long long kContainerCap = 64 * platform::kMiB;  // the update container
+inline constexpr long long kPageCap = 4 * platform::kMiB;        // the index, a web page
+
+// The slowest average rate a transfer may keep: one that has taken as long as its size cap
+// needs at this rate ends as a failed download, however steadily bytes still arrive.
+inline constexpr long long kMinAverageRate = 128 * 1024;  // bytes per second
+// The overall time limit of a transfer with the given size cap, in whole seconds (at least 1).
+long TransferTimeLimit(long long maxBytes);
 
 inline constexpr const char* kInitFailedMessage = "初始化失败";
 
@@ -42,7 +48,8 @@ public:
 
     // DownloadUrlToFile: fetches url (sending referer) into folder/fileName and tells whether the
     // file was stored. Resets the bar to 0 unless the busy animation runs; progress moves it. The
-    // window keeps painting meanwhile. A body over maxBytes fails.
+    // window keeps painting meanwhile. A body over maxBytes fails, and so does a transfer that
+    // outlasts TransferTimeLimit(maxBytes) or stalls.
     bool DownloadUrlToFile(const std::string& url, const std::string& referer, const std::filesystem::path& folder,
                            const std::string& fileName, long long maxBytes);
     // Ends any running transfer.

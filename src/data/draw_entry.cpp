@@ -107,7 +107,7 @@ void DrawEntryTabChanged(forms::Form& form1) {
     setDrawFieldsVisible(form1, tab != 3 && tab != 4);
 }
 
-void BindDrawEntryHandlers(forms::Form& form1, Session& s) {
+void bindDrawEntryHandlers(forms::Form& form1, Session& s) {
     form1.on("MEUPDATALIST1", forms::Event::Click, [&s](forms::EventArgs& e) { HistoryListClick(e.form, s); });
     form1.on("MEUPDATAText", forms::Event::KeyPress, [&s](forms::EventArgs& e) { DrawEntryKeyPress(e, s); });
     form1.on("XTab4", forms::Event::TabSwitched, [](forms::EventArgs& e) {

@@ -37,6 +37,6 @@ void DrawEntryKeyPress(forms::EventArgs& e, const Session& s);
 void DrawEntryTabChanged(forms::Form& form1);
 
 // Binds the handlers above on Form1.
-void BindDrawEntryHandlers(forms::Form& form1, Session& s);
+void bindDrawEntryHandlers(forms::Form& form1, Session& s);
 
 }  // namespace data

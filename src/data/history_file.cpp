@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <limits>
 #include <span>
 
 #include "data/settings.h"
@@ -95,28 +96,28 @@ std::string HistoryCheckValue(const Session& s) {
 }
 
 bool SaveHistory(Session& s, forms::Host& host, const std::string& historyText) {
-    std::string stored = ScrambleBytes(s.lotteryKind, numbers::DigitsOnly(historyText) + "\r\n");
-    auto path = HistoryFilePath(s);
-    std::optional<std::string> old = path ? platform::readFile(*path) : std::nullopt;
-    bool historyWritten = path && platform::writeFileAtomic(*path, stored);
+    const std::string stored = ScrambleBytes(s.lotteryKind, numbers::DigitsOnly(historyText) + "\r\n");
     platform::writeFileAtomic(s.dataFolder / kHistoryWorkFileName, std::string());
 
     LoadSettings(s);
-    s.lastCheckValue = HistoryCheckValue(s);
-    s.settings[kHistoryCheckValue] = s.lastCheckValue;
-    bool settingsWritten = WriteSettingsFile(s);
-    if (historyWritten && !settingsWritten) {
-        // The settings on disk still hold the old check value: put the old history back so that
-        // the pair on disk stays consistent, and keep entry 7 true to it.
-        std::error_code ec;
-        if (old) platform::writeFileAtomic(*path, *old);
-        else fs::remove(*path, ec);
-        s.lastCheckValue = HistoryCheckValue(s);
-        s.settings[kHistoryCheckValue] = s.lastCheckValue;
+    const std::string check = BytesCheckValue(stored, CheckSalt(s.lotteryKind));
+    s.settings[kHistoryCheckValue] = check;
+    s.settings[kForumPageSwitch] = kForumPageSwitchText;
+    // The history and the settings that hold its check value are replaced together: a program
+    // stopped at any moment leaves the old pair or the new one, never one of each.
+    auto path = HistoryFilePath(s);
+    const bool written =
+        path && platform::writeFilesTogether(s.dataFolder, {{s.settings[kHistoryFileName], stored},
+                                                            {SettingsFileName(s.lotteryKind), SettingsFileBytes(s.settings)}});
+    if (!written) {
+        // Entry 7 stays true to the history on disk.
+        s.settings[kHistoryCheckValue] = HistoryCheckValue(s);
+        s.lastCheckValue = s.settings[kHistoryCheckValue];
+        ReportSaveFailure(host);
+        return false;
     }
-    if (historyWritten && settingsWritten) return true;
-    ReportSaveFailure(host);
-    return false;
+    s.lastCheckValue = check;
+    return true;
 }
 
 std::string DecodeHistoryBytes(int lotteryKind, std::string_view stored) {
@@ -149,10 +150,9 @@ std::vector<std::string> SplitRecords(std::string_view historyText, int recordLe
 }
 
 int RecordLength(const Session& s) {
-    double v = EntryNumber(s.settings, kRecordLength);
-    if (!(v < 1e6)) return v >= 1e6 ? 1000000 : 0;
-    long long n = platform::RoundHalfEvenInt(v);
-    return n < 1 ? 0 : static_cast<int>(n);
+    // A length that no int holds ("-1D300", "1D300") is as good as none.
+    const long long n = platform::RoundHalfEvenInt(EntryNumber(s.settings, kRecordLength));
+    return n >= 1 && n <= std::numeric_limits<int>::max() ? static_cast<int>(n) : 0;
 }
 
 }  // namespace data

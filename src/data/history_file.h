@@ -42,8 +42,10 @@ std::optional<std::filesystem::path> HistoryFilePath(const Session& s);
 std::string HistoryCheckValue(const Session& s);
 
 // Writes the digits of the text as the new history file and stores its check value as entry 7
-// (the settings are loaded first and saved after). A failed write keeps the old file, shows the
-// failure and leaves entry 7 holding the check value of the file on disk; the result is false.
+// (the settings are loaded first). The history and the settings file are replaced together: a
+// program stopped midway leaves the old pair or the new one on disk. A failed write keeps both
+// old files, shows the failure and leaves entry 7 holding the check value of the file on disk;
+// the result is false.
 bool SaveHistory(Session& s, forms::Host& host, const std::string& historyText);
 
 // Reads a stored history: every byte unscrambled, the digits kept. A missing file reads empty.
@@ -54,7 +56,8 @@ std::string DecodeHistoryBytes(int lotteryKind, std::string_view stored);
 // Cuts a history text into records of the given length from the front; a shorter last piece
 // is a record too. A length below 1 gives no records.
 std::vector<std::string> SplitRecords(std::string_view historyText, int recordLength);
-// The record length of the installation (entry 17), 0 when the entry is below 1 or no number.
+// The record length of the installation (entry 17), 0 when the entry is below 1, no number or
+// too large for an int.
 int RecordLength(const Session& s);
 
 }  // namespace data

@@ -1,17 +1,12 @@
 #include "data/update.h"
 
-#include <fcntl.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdio>
 #include <set>
 
 #include "data/draw_entry.h"
 #include "data/draw_page.h"
 #include "data/history_file.h"
+#include "data/later_steps.h"
 #include "data/news_box.h"
 #include "data/proxy_dialog.h"
 #include "data/settings.h"
@@ -66,11 +61,6 @@ std::optional<long long> sizeOf(const std::string& line) {
     return v;
 }
 
-void setLeftBarSteps(forms::Form& f, bool enabled) {
-    for (int i = 2; i <= 13; ++i)
-        if (forms::Control* c = f.find("Command1", i)) c->setEnabled(enabled);
-}
-
 void emptyPendingGrids(forms::Form& f) {
     for (int i = 1; i <= 2; ++i) {
         forms::Control* c = f.find("W21F5MSFV", i);
@@ -81,54 +71,6 @@ void emptyPendingGrids(forms::Form& f) {
 const forms::Grid* pendingGrid(const forms::Form& f, int i) {
     forms::Control* c = f.find("W21F5MSFV", i);
     return c && c->kind() == forms::Kind::Grid ? static_cast<forms::Grid*>(c) : nullptr;
-}
-
-// Writes every file beside its target under a temporary name, then renames them all over their
-// targets; when any write fails, or a target is a folder (which no file can replace), nothing is
-// renamed and the temporary files go.
-bool installFiles(const fs::path& folder, const std::vector<UpdatePart>& files) {
-    for (const auto& file : files) {
-        std::error_code ec;
-        if (fs::is_directory(fs::symlink_status(folder / file.name, ec))) return false;
-    }
-    std::vector<std::pair<std::string, fs::path>> staged;
-    auto discard = [&] {
-        for (auto& [tmp, target] : staged) ::unlink(tmp.c_str());
-    };
-    for (const auto& file : files) {
-        std::string tmpl = (folder / ("." + file.name + ".install-XXXXXX")).string();
-        int fd = ::mkstemp(tmpl.data());
-        if (fd < 0) {
-            discard();
-            return false;
-        }
-        staged.emplace_back(tmpl, folder / file.name);
-        ::fchmod(fd, 0644);
-        const char* p = file.bytes.data();
-        std::size_t left = file.bytes.size();
-        bool ok = true;
-        while (ok && left > 0) {
-            ssize_t w = ::write(fd, p, left);
-            if (w <= 0) ok = false;
-            else {
-                p += w;
-                left -= static_cast<std::size_t>(w);
-            }
-        }
-        if (ok && ::fsync(fd) != 0) ok = false;
-        if (::close(fd) != 0) ok = false;
-        if (!ok) {
-            discard();
-            return false;
-        }
-    }
-    bool ok = true;
-    for (auto& [tmp, target] : staged)
-        if (std::rename(tmp.c_str(), target.c_str()) != 0) {
-            ::unlink(tmp.c_str());
-            ok = false;
-        }
-    return ok;
 }
 
 // Reloads the history list from the installed history file.
@@ -175,7 +117,7 @@ void mergePendingDraws(OnlineUpdate& u) {
     s.historyText = text;
     SaveHistory(s, f.host(), text);
     s.historyReloadPending = true;
-    setLeftBarSteps(f, false);
+    SetLaterStepsEnabled(f, false);
 }
 
 // The steps after the settings merge: version notice, history reload, the draws of the draw
@@ -202,7 +144,7 @@ void afterInstall(OnlineUpdate& u, const std::string& heldNotice) {
     const std::string last = list.listCount() > 0 ? list.item(list.listCount() - 1) : std::string();
     const Answer answer = host.message(LastDrawQuestion(s.lotteryKind, last, f), Buttons::OKCancel, Icon::Information);
 
-    setLeftBarSteps(f, false);
+    SetLaterStepsEnabled(f, false);
     f.setEnabled(true);
 
     const std::string oldNotice = withoutNotice(heldNotice);
@@ -222,6 +164,136 @@ void afterInstall(OnlineUpdate& u, const std::string& heldNotice) {
     }
     s.historyReloadPending = true;
     if (s.hooks.showPage) s.hooks.showPage(1);
+}
+
+// What the steps of one update share.
+struct UpdateRun {
+    UpdateRun(OnlineUpdate& u, int server)
+        : u(u),
+          s(u.session),
+          host(u.form1.host()),
+          server(server),
+          base(s.settings[kServerBaseUrl1 - 1 + server]),
+          containerName(s.settings[kContainerFileName]),
+          indexName(s.settings[kIndexFileName]),
+          folder(s.dataFolder) {}
+
+    fs::path containerTemp() const { return folder / (containerName + ".TEMP"); }
+    fs::path indexTemp() const { return folder / (indexName + ".TEMP"); }
+
+    OnlineUpdate& u;
+    Session& s;
+    forms::Host& host;
+    const int server;
+    const std::string base;  // the server's base address
+    const std::string containerName, indexName;
+    const fs::path folder;
+    std::string heldNotice;         // entry 62 as the last attempt began
+    IndexLines index;               // the index of the container that passed
+    std::vector<UpdatePart> parts;  // cut from it, then the merged settings among them
+    SettingsTable table;            // the settings as the merge leaves them
+};
+
+// One attempt's downloads: the container, its index and the page of further software. False,
+// after the message, when the container or the index was not stored.
+bool fetchUpdateFiles(UpdateRun& r) {
+    r.heldNotice = r.s.settings[kNewSoftwareNotice];
+    r.u.serverIndex = r.server;
+    const bool plainNames = platform::isPlainName(r.containerName) && platform::isPlainName(r.indexName);
+    const std::string path = r.base + r.s.settings[kServerDataPath];
+    // A file that arrived but could not be written is a failed save, not a failed download.
+    bool notStored = false;
+    auto fetch = [&](const std::string& name, long long cap) {
+        if (!plainNames) return false;
+        if (r.u.downloads.DownloadUrlToFile(path + name, r.base, r.folder, name + ".TEMP", cap)) return true;
+        notStored = notStored || r.u.downloads.lastResult().status == platform::DownloadStatus::NotStored;
+        return false;
+    };
+    const bool gotContainer = fetch(r.containerName, kContainerCap);
+    const bool gotIndex = fetch(r.indexName, kPageCap);
+    r.u.downloads.DownloadUrlToFile(r.base + "allsoft.htm", r.base, r.folder, "allsoft.htm", kPageCap);
+    r.u.downloads.Stop();
+    if (gotContainer && gotIndex) return true;
+    r.u.downloads.Stop();
+    if (notStored) ReportSaveFailure(r.host);
+    else r.host.message(DownloadFailedMessage(), Buttons::OK, Icon::Information);
+    return false;
+}
+
+// Up to three attempts while the container fails the check value of its index. False, after
+// the message, when the update ends here.
+bool fetchCheckedContainer(UpdateRun& r) {
+    for (int attempts = 1;; ++attempts) {
+        if (!fetchUpdateFiles(r)) return false;
+        r.index = ReadIndexLines(platform::readFileOrEmpty(r.indexTemp()));
+        if (FileCheckValue(r.containerTemp(), CheckSalt(r.s.lotteryKind)) == r.index[5]) return true;
+        if (attempts >= 3) {
+            r.host.message(ContainerFailedMessage(), Buttons::OK, Icon::Information);
+            return false;
+        }
+    }
+}
+
+// The container passed: the copies of the previous update give way to it and its index.
+void keepContainerAndIndex(UpdateRun& r) {
+    std::error_code ec;
+    fs::remove(r.folder / r.indexName, ec);
+    fs::remove(r.folder / r.containerName, ec);
+    fs::rename(r.indexTemp(), r.folder / r.indexName, ec);
+    fs::rename(r.containerTemp(), r.folder / r.containerName, ec);
+}
+
+// The four parts cut from the container, each proved against its index line. False after the
+// damaged-download message.
+bool cutAndCheckParts(UpdateRun& r) {
+    const std::string container = platform::readFileOrEmpty(r.folder / r.containerName);
+    auto parts = CutParts(r.index, container, r.s.settings[kHistoryFileName]);
+    if (!parts || FirstFailingPart(*parts, r.index, CheckSalt(r.s.lotteryKind)) != 0) {
+        r.host.message(kDamagedDownloadMessage, Buttons::OK, Icon::Critical);
+        return false;
+    }
+    r.parts = std::move(*parts);
+    return true;
+}
+
+// The settings as the merge leaves them: the table read from the settings file that the
+// installation leaves (a part, or the local file), the local entries put back, and the result
+// among the files to install. False after the damaged-download message when they would name
+// another history, which would fail the next start's check for good.
+bool mergeSettings(UpdateRun& r) {
+    const Session& s = r.s;
+    SettingsTable& table = r.table;
+    table = s.settings;
+    const std::string settingsName = SettingsFileName(s.lotteryKind);
+    auto settingsPart =
+        std::find_if(r.parts.begin(), r.parts.end(), [&](const UpdatePart& p) { return p.name == settingsName; });
+    if (settingsPart != r.parts.end()) ParseSettings(table, settingsPart->bytes);
+    else if (auto local = platform::readFile(r.folder / settingsName)) ParseSettings(table, *local);
+    if (table[kHistoryFileName] != r.parts.front().name) {
+        r.host.message(kDamagedDownloadMessage, Buttons::OK, Icon::Critical);
+        return false;
+    }
+    for (int e : kCarriedEntries) table[e] = s.settings[e];
+    table[kHistoryCheckValue] = r.index[1];
+    table[kStartCount] = s.settings[kStartCount];
+    table[kForumPageSwitch] = kForumPageSwitchText;
+    const std::string settingsBytes = SettingsFileBytes(table);
+    if (settingsPart != r.parts.end()) settingsPart->bytes = settingsBytes;
+    else r.parts.push_back({settingsName, settingsBytes});
+    return true;
+}
+
+// Every part and the merged settings replace their files together. False after the
+// save-failure message; otherwise the merged settings are the program's.
+bool installParts(UpdateRun& r) {
+    std::vector<platform::NamedBytes> files;
+    for (auto& part : r.parts) files.push_back({part.name, std::move(part.bytes)});
+    if (!platform::writeFilesTogether(r.folder, files)) {
+        ReportSaveFailure(r.host);
+        return false;
+    }
+    r.s.settings = r.table;
+    return true;
 }
 
 }  // namespace
@@ -293,94 +365,23 @@ std::string LastDrawQuestion(int lotteryKind, const std::string& L, const forms:
 }
 
 void UpdateDrawHistory(OnlineUpdate& u, int server) {
-    forms::Form& f = u.form1;
-    Session& s = u.session;
-    forms::Host& host = f.host();
     if (server < 1 || server > 3) return;
-
-    f.setEnabled(false);
+    u.form1.setEnabled(false);
     // Every ending below gives the window back.
     struct Enable {
         forms::Form& f;
         ~Enable() { f.setEnabled(true); }
-    } enable{f};
+    } enable{u.form1};
 
-    const std::string base = s.settings[kServerBaseUrl1 - 1 + server];
-    const std::string containerName = s.settings[kContainerFileName];
-    const std::string indexName = s.settings[kIndexFileName];
-    const bool plainNames = platform::isPlainName(containerName) && platform::isPlainName(indexName);
-    const fs::path folder = s.dataFolder;
-    const fs::path containerTemp = folder / (containerName + ".TEMP");
-    const fs::path indexTemp = folder / (indexName + ".TEMP");
-
-    std::string heldNotice;
-    IndexLines index;
-    for (int attempts = 1;; ++attempts) {
-        heldNotice = s.settings[kNewSoftwareNotice];
-        u.serverIndex = server;
-        const std::string path = base + s.settings[kServerDataPath];
-        bool gotContainer = plainNames && u.downloads.DownloadUrlToFile(path + containerName, base, folder,
-                                                                          containerName + ".TEMP", kContainerCap);
-        bool gotIndex = plainNames &&
-                        u.downloads.DownloadUrlToFile(path + indexName, base, folder, indexName + ".TEMP", kContainerCap);
-        u.downloads.DownloadUrlToFile(base + "allsoft.htm", base, folder, "allsoft.htm", kPageCap);
-        u.downloads.Stop();
-        if (!gotContainer || !gotIndex) {
-            u.downloads.Stop();
-            host.message(DownloadFailedMessage(), Buttons::OK, Icon::Information);
-            return;
-        }
-        index = ReadIndexLines(platform::readFileOrEmpty(indexTemp));
-        if (FileCheckValue(containerTemp, CheckSalt(s.lotteryKind)) == index[5]) break;
-        if (attempts >= 3) {
-            host.message(ContainerFailedMessage(), Buttons::OK, Icon::Information);
-            return;
-        }
-    }
-
-    // The container passed: the copies of the previous update give way to it and its index.
-    std::error_code ec;
-    fs::remove(folder / indexName, ec);
-    fs::remove(folder / containerName, ec);
-    fs::rename(indexTemp, folder / indexName, ec);
-    fs::rename(containerTemp, folder / containerName, ec);
-
-    std::array<std::string, 101> held;
-    for (int e : kCarriedEntries) held[static_cast<std::size_t>(e)] = s.settings[e];
-    held[kStartCount] = s.settings[kStartCount];
-
-    const std::string container = platform::readFileOrEmpty(folder / containerName);
-    auto parts = CutParts(index, container, s.settings[kHistoryFileName]);
-    if (!parts || FirstFailingPart(*parts, index, CheckSalt(s.lotteryKind)) != 0) {
-        host.message(kDamagedDownloadMessage, Buttons::OK, Icon::Critical);
-        return;
-    }
-
-    // The settings as the merge leaves them: the table read from the settings file that the
-    // installation leaves (a part, or the local file), the local entries put back.
-    SettingsTable table = s.settings;
-    const std::string settingsName = SettingsFileName(s.lotteryKind);
-    auto settingsPart = std::find_if(parts->begin(), parts->end(), [&](const UpdatePart& p) { return p.name == settingsName; });
-    if (settingsPart != parts->end()) ParseSettings(table, settingsPart->bytes);
-    else if (auto local = platform::readFile(folder / settingsName)) ParseSettings(table, *local);
-    for (int e : kCarriedEntries) table[e] = held[static_cast<std::size_t>(e)];
-    table[kHistoryCheckValue] = index[1];
-    table[kStartCount] = held[kStartCount];
-    table[kForumPageSwitch] = kForumPageSwitchText;
-    const std::string settingsBytes = SettingsFileBytes(table);
-    if (settingsPart != parts->end()) settingsPart->bytes = settingsBytes;
-    else parts->push_back({settingsName, settingsBytes});
-
-    if (!installFiles(folder, *parts)) {
-        ReportSaveFailure(host);
-        return;
-    }
-    s.settings = table;
-
-    afterInstall(u, heldNotice);
+    UpdateRun r(u, server);
+    if (!fetchCheckedContainer(r)) return;
+    keepContainerAndIndex(r);
+    // Nothing is installed before every part has passed and the merged settings are known.
+    if (!cutAndCheckParts(r) || !mergeSettings(r) || !installParts(r)) return;
+    afterInstall(u, r.heldNotice);
 }
 
-std::shared_ptr<OnlineUpdate> BindOnlineUpdate(forms::Form& form1, Session& s, std::string& newsText) {
+std::shared_ptr<OnlineUpdate> bindOnlineUpdate(forms::Form& form1, Session& s, std::string& newsText) {
     auto u = std::make_shared<OnlineUpdate>(form1, s);
     form1.on("Command3", forms::Event::Click, [u](forms::EventArgs& e) { UpdateDrawHistory(*u, e.index); });
     form1.on("Timer3", forms::Event::Tick, [](forms::EventArgs& e) { BusyAnimationTick(e.form); });

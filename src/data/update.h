@@ -59,13 +59,17 @@ struct OnlineUpdate {
     bool pendingMergeMode = false;
 };
 
-// UpdateDrawHistory: the whole update from server 1, 2 or 3.
+// UpdateDrawHistory: the whole update from server 1, 2 or 3. A settings part whose entry 6 does
+// not name the first part counts as a damaged download, as a failed part check does: an update
+// that installs anything leaves a history that passes the next start's check. A container or
+// index that arrived but could not be written (a full disk, a read-only folder) is reported as a
+// failed save, not as a failed download.
 void UpdateDrawHistory(OnlineUpdate& u, int server);
 
 // Binds the update buttons Command3(1..3), Timer3 and the draw-page buttons KHJ of Form1, and
 // registers the update, the proxy reset and the web view loader in the session's hooks. The
 // menu entries of the proxy dialog and the news box open those boxes; newsText is the news part
 // of NEW.TXT (GBK) that the history page keeps. The returned object lives as long as the handlers.
-std::shared_ptr<OnlineUpdate> BindOnlineUpdate(forms::Form& form1, Session& s, std::string& newsText);
+std::shared_ptr<OnlineUpdate> bindOnlineUpdate(forms::Form& form1, Session& s, std::string& newsText);
 
 }  // namespace data

@@ -9,8 +9,9 @@ namespace numbers {
 
 namespace {
 
-// The value of the digits of a part of an issue text (a non-number reads as 0).
-long valueOf(std::string_view s) { return static_cast<long>(platform::Val(std::string(s))); }
+// The value of the digits of a part of an issue text (a non-number, or one too large for an
+// integer such as "2e20", reads as 0). The parts are at most four characters long.
+long valueOf(std::string_view s) { return static_cast<long>(platform::WholePart(platform::Val(std::string(s)))); }
 
 std::string padded(long v, std::size_t width) {
     std::string s = std::to_string(v);

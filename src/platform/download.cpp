@@ -1,9 +1,6 @@
 #include "platform/download.h"
 
 #include <curl/curl.h>
-#include <fcntl.h>
-#include <stdlib.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -214,7 +211,10 @@ DownloadResult Downloader::run(const DownloadRequest& r, Sink& sink, const Yield
         res.status = DownloadStatus::Failed;
     }
     if (!res.ok()) res.error = errbuf[0] ? std::string(errbuf) : std::string(curl_easy_strerror(code));
-    if (t.sinkFailed) res.error = "cannot write the received data";
+    if (t.sinkFailed) {
+        res.status = DownloadStatus::NotStored;
+        res.error = "cannot write the received data";
+    }
     return res;
 }
 
@@ -239,14 +239,14 @@ DownloadResult Downloader::toFile(const DownloadRequest& r, const fs::path& fold
         return res;
     }
     fs::path target = folder / fileName;
-    std::string tmpl = (folder / ("." + fileName + ".part-XXXXXX")).string();
-    int fd = ::mkstemp(tmpl.data());
+    fs::path tmpPath;
+    int fd = createTemporaryBeside(target, tmpPath);
+    const std::string tmpl = tmpPath.string();
     if (fd < 0) {
-        res.status = DownloadStatus::Failed;
-        res.error = "cannot create " + tmpl;
+        res.status = DownloadStatus::NotStored;
+        res.error = "cannot create a file beside " + target.string();
         return res;
     }
-    ::fchmod(fd, 0644);
     Sink sink{[fd](const char* p, std::size_t n) {
         while (n > 0) {
             ssize_t w = ::write(fd, p, n);
@@ -259,11 +259,11 @@ DownloadResult Downloader::toFile(const DownloadRequest& r, const fs::path& fold
     res = run(r, sink, yield, progress);
     bool closed = ::close(fd) == 0;
     if (res.ok() && !closed) {
-        res.status = DownloadStatus::Failed;
+        res.status = DownloadStatus::NotStored;
         res.error = "cannot write " + tmpl;
     }
     if (res.ok() && std::rename(tmpl.c_str(), target.c_str()) != 0) {
-        res.status = DownloadStatus::Failed;
+        res.status = DownloadStatus::NotStored;
         res.error = "cannot rename to " + target.string();
     }
     if (!res.ok()) ::unlink(tmpl.c_str());

@@ -45,7 +45,8 @@ enum class DownloadStatus {
     HttpError,     // the server answered with an error status
     TooLarge,      // the body exceeded maxBytes
     Stopped,       // stop() ended it
-    Failed,        // connection, time-out or file error
+    Failed,        // connection or time-out
+    NotStored,     // the body could not be written to its file (a full disk, a read-only folder)
 };
 
 struct DownloadResult {

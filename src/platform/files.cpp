@@ -1,12 +1,13 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <random>
 #include <sstream>
 
 #include "platform/gbk.h"
@@ -26,33 +27,152 @@ std::optional<std::string> readFile(const fs::path& p) {
 
 std::string readFileOrEmpty(const fs::path& p) { return readFile(p).value_or(std::string()); }
 
-bool writeFileAtomic(const fs::path& p, const std::string& bytes) {
-    fs::path dir = p.parent_path();
-    if (dir.empty()) dir = ".";
-    static thread_local std::mt19937_64 rng{std::random_device{}()};
-    fs::path tmp = dir / (p.filename().string() + ".tmp" + std::to_string(rng() % 1000000000ULL));
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+namespace {
+
+FileStepHook stepHook = nullptr;
+
+void step() {
+    if (stepHook) stepHook();
+}
+
+// The note of a group of writeFilesTogether: the names of its files, one a line.
+constexpr const char* kGroupNote = ".replace-together";
+constexpr const char* kStagedSuffix = ".staged";
+constexpr const char* kTemporaryMark = ".tmp-";
+constexpr std::size_t kTemporaryTail = 11;  // ".tmp-" and the six characters of mkstemp
+
+fs::path stagedPath(const fs::path& folder, const std::string& name) { return folder / ("." + name + kStagedSuffix); }
+
+bool writeAll(int fd, const std::string& bytes) {
     const char* data = bytes.data();
-    size_t left = bytes.size();
-    bool ok = true;
+    std::size_t left = bytes.size();
     while (left > 0) {
+        step();
         ssize_t n = ::write(fd, data, left);
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
+        if (n <= 0) return false;
         data += n;
-        left -= static_cast<size_t>(n);
+        left -= static_cast<std::size_t>(n);
     }
+    return true;
+}
+
+bool endsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// Renames the staged files of the group that the note names over their targets, then removes
+// the note. A name whose staged file is gone was renamed before. False, with the note kept for
+// the next try, when a rename fails.
+bool finishGroup(const fs::path& folder) {
+    const fs::path note = folder / kGroupNote;
+    auto names = readFile(note);
+    if (!names) return true;
+    bool ok = true;
+    std::size_t pos = 0;
+    while (pos < names->size()) {
+        std::size_t end = names->find('\n', pos);
+        if (end == std::string::npos) end = names->size();
+        const std::string name = names->substr(pos, end - pos);
+        pos = end + 1;
+        if (!isPlainName(name)) continue;
+        const fs::path staged = stagedPath(folder, name);
+        if (!fileExists(staged)) continue;
+        step();
+        if (std::rename(staged.c_str(), (folder / name).c_str()) != 0) ok = false;
+    }
+    if (!ok) return false;
+    step();
+    std::error_code ec;
+    fs::remove(note, ec);
+    return true;
+}
+
+}  // namespace
+
+void setFileStepHook(FileStepHook hook) { stepHook = hook; }
+
+int createTemporaryBeside(const fs::path& target, fs::path& tmp) {
+    fs::path dir = target.parent_path();
+    if (dir.empty()) dir = ".";
+    std::string name(1, '.');  // appended, not joined: GCC 12 misreads the join as overlapping copies
+    name += target.filename().string();
+    name += kTemporaryMark;
+    name += "XXXXXX";
+    std::string tmpl = (dir / name).string();
+    step();
+    int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
+    if (fd < 0) return -1;
+    ::fchmod(fd, 0644);
+    tmp = tmpl;
+    return fd;
+}
+
+bool isTemporaryName(const std::string& name) {
+    if (name.size() < 2 || name[0] != '.') return false;
+    if (endsWith(name, kStagedSuffix) && name.size() > 1 + std::string(kStagedSuffix).size()) return true;
+    return name.size() > 1 + kTemporaryTail && name.compare(name.size() - kTemporaryTail, 5, kTemporaryMark) == 0;
+}
+
+bool writeFileAtomic(const fs::path& p, const std::string& bytes) {
+    fs::path tmp;
+    int fd = createTemporaryBeside(p, tmp);
+    if (fd < 0) return false;
+    bool ok = writeAll(fd, bytes);
+    step();
     if (ok && ::fsync(fd) != 0) ok = false;
+    step();
     if (::close(fd) != 0) ok = false;
+    if (ok) step();
     if (ok && std::rename(tmp.c_str(), p.c_str()) != 0) ok = false;
     if (!ok) {
         std::error_code ec;
         fs::remove(tmp, ec);
     }
     return ok;
+}
+
+bool writeFilesTogether(const fs::path& folder, const std::vector<NamedBytes>& files) {
+    std::vector<std::string> names;
+    for (const auto& f : files) {
+        std::error_code ec;
+        if (!isPlainName(f.name) || f.name.find_first_of("\r\n") != std::string::npos) return false;
+        if (std::find(names.begin(), names.end(), f.name) != names.end()) return false;
+        if (fs::is_directory(fs::symlink_status(folder / f.name, ec))) return false;
+        names.push_back(f.name);
+    }
+    // A group of this run that stopped half way is completed first, so that its note cannot
+    // name files of this one.
+    if (!finishGroup(folder)) return false;
+
+    std::vector<fs::path> staged;
+    auto discard = [&] {
+        std::error_code ec;
+        for (const auto& p : staged) fs::remove(p, ec);
+    };
+    for (const auto& f : files) {
+        staged.push_back(stagedPath(folder, f.name));
+        if (!writeFileAtomic(staged.back(), f.bytes)) {
+            discard();
+            return false;
+        }
+    }
+    std::string note;
+    for (const auto& name : names) note += name + "\n";
+    if (!writeFileAtomic(folder / kGroupNote, note)) {
+        discard();
+        return false;
+    }
+    return finishGroup(folder);
+}
+
+void finishInterruptedWrites(const fs::path& folder) {
+    finishGroup(folder);
+    std::error_code ec;
+    std::vector<fs::path> leftovers;
+    for (const auto& e : fs::directory_iterator(folder, ec))
+        if (isTemporaryName(e.path().filename().string()) && !fs::is_directory(e.symlink_status(ec)))
+            leftovers.push_back(e.path());
+    for (const auto& p : leftovers) fs::remove(p, ec);
 }
 
 std::optional<std::string> readTextGbk(const fs::path& p) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -16,6 +17,33 @@ std::optional<std::string> readFile(const fs::path& p);
 std::string readFileOrEmpty(const fs::path& p);
 // Writes the bytes atomically; false (old file intact) when any step fails.
 bool writeFileAtomic(const fs::path& p, const std::string& bytes);
+
+// One file of a group that is replaced together.
+struct NamedBytes {
+    std::string name;  // a plain name in the group's folder
+    std::string bytes;
+};
+// Replaces several files of one folder as one step: each new file is written complete beside its
+// target first, then a note naming them, then each is renamed over its target and the note goes.
+// A program stopped before the note leaves the old files; stopped after it, the next
+// finishInterruptedWrites completes the group. False, with nothing replaced, when a name is no
+// plain name or appears twice, a target is a folder, or a new file cannot be written.
+bool writeFilesTogether(const fs::path& folder, const std::vector<NamedBytes>& files);
+// Completes a group of writeFilesTogether that was stopped after its note, and removes what
+// stopped writes of the program left in the folder: temporary files and files of a group stopped
+// before its note. Run before the folder's files are read.
+void finishInterruptedWrites(const fs::path& folder);
+
+// Creates an empty temporary file beside a target, under a name that finishInterruptedWrites
+// recognises (".<name>.tmp-XXXXXX"); returns its descriptor, or -1, and its path in `tmp`.
+int createTemporaryBeside(const fs::path& target, fs::path& tmp);
+// True for a name that only an unfinished write of the program leaves behind.
+bool isTemporaryName(const std::string& name);
+
+// Called before every step of the writes above (create, write, sync, close, rename, remove), so
+// that tests can stop the program between any two steps. The program leaves it unset.
+using FileStepHook = void (*)();
+void setFileStepHook(FileStepHook hook);
 // GBK text files: the text is UTF-8 in the program and GBK on disk.
 std::optional<std::string> readTextGbk(const fs::path& p);
 bool writeTextGbkAtomic(const fs::path& p, const std::string& utf8);

@@ -7,6 +7,13 @@
 
 namespace platform {
 
+namespace {
+
+constexpr unsigned long long kMaxWhole = 0x7FFFFFFFFFFFFFFFULL;
+constexpr double kWholeLimit = 9223372036854775808.0;  // 2^63: the doubles below it fit a long long
+
+}  // namespace
+
 double Val(const std::string& s) {
     size_t i = 0;
     const size_t n = s.size();
@@ -19,7 +26,7 @@ double Val(const std::string& s) {
         int base = k == 'H' ? 16 : k == 'O' ? 8 : 0;
         if (base) {
             i += 2;
-            long long v = 0;
+            unsigned long long v = 0;
             bool any = false;
             while (i < n) {
                 int d = -1;
@@ -28,7 +35,9 @@ double Val(const std::string& s) {
                 else if (base == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
                 else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
                 if (d < 0 || d >= base) break;
-                v = v * base + d;
+                // A value no 64-bit integer holds is no number.
+                if (v > (kMaxWhole - static_cast<unsigned>(d)) / static_cast<unsigned>(base)) return 0.0;
+                v = v * static_cast<unsigned>(base) + static_cast<unsigned>(d);
                 any = true;
                 ++i;
             }
@@ -68,11 +77,13 @@ double Val(const std::string& s) {
         }
     }
     if (!seenDigit) return 0.0;
-    return std::strtod(num.c_str(), nullptr);
+    // An exponent beyond the range of a double ("1D999") gives no number rather than infinity.
+    const double v = std::strtod(num.c_str(), nullptr);
+    return std::isfinite(v) ? v : 0.0;
 }
 
 std::string NumberText(double v) {
-    if (std::isnan(v)) return "0";
+    if (!std::isfinite(v)) return "0";
     if (v == 0) return "0";
     bool neg = v < 0;
     double a = std::fabs(v);
@@ -111,7 +122,15 @@ std::string PrintedNumber(double v) { return Str(v) + " "; }
 
 double RoundHalfEven(double v) { return std::nearbyint(v); }
 
-long long RoundHalfEvenInt(double v) { return static_cast<long long>(std::nearbyint(v)); }
+long long RoundHalfEvenInt(double v) {
+    const double r = std::nearbyint(v);
+    return r >= -kWholeLimit && r < kWholeLimit ? static_cast<long long>(r) : 0;
+}
+
+long long WholePart(double v) {
+    const double t = std::trunc(v);
+    return t >= -kWholeLimit && t < kWholeLimit ? static_cast<long long>(t) : 0;
+}
 
 std::string Trim(const std::string& s) {
     size_t a = s.find_first_not_of(' ');

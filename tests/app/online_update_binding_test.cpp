@@ -14,7 +14,7 @@ using namespace data;
 using OnlineUpdateOnForm1 = app_test::ProgramTest;
 
 TEST_F(OnlineUpdateOnForm1, HandlersDriveTheWindowsControls) {
-    auto update = BindOnlineUpdate(f, prog.session, prog.resultCacheNews);
+    auto update = bindOnlineUpdate(f, prog.session, prog.resultCacheNews);
     ASSERT_TRUE(prog.session.hooks.updateDrawHistory);
     ASSERT_TRUE(prog.session.hooks.loadWebPage);
     prog.session.hooks.disableProxy();

@@ -170,8 +170,8 @@ TEST_F(StartUp, DamagedHistoryWithOkRestoresTheBackupsAndEnds) {
     EXPECT_EQ(bytesOf(dataFolder / "data3dV70"), bytesOf(programFolder / "data3dV70"));
     EXPECT_TRUE(prog->fpicture56.loaded()) << "the splash goes with the process";
     EXPECT_FALSE(form().visible());
-    for (const char* name : {"data3dV70", "check3dV70", "SET3DV90"})
-        EXPECT_FALSE(fs::exists(dataFolder / (std::string(name) + ".restore")));
+    for (const auto& e : fs::directory_iterator(dataFolder))
+        EXPECT_FALSE(platform::isTemporaryName(e.path().filename().string())) << e.path();
 
     host.messages.clear();
     host.answer(Answer::No);

@@ -33,7 +33,7 @@ struct UpdatePage : ::testing::Test {
         session.settings[kYearDigits] = "4";
         session.settings[kIssueDigits] = "3";
         session.settings[kNumberDigits] = "3";
-        BindDrawEntryHandlers(form, session);
+        bindDrawEntryHandlers(form, session);
     }
     TextBox& box(int i) { return form.get<TextBox>("MEUPDATAText", i); }
     ListBox& list() { return HistoryList(form); }

@@ -20,6 +20,7 @@
 #include "loopback_server.h"
 #include "numbers/text_cipher.h"
 #include "platform/gbk.h"
+#include "publication.h"
 
 namespace update_test {
 
@@ -32,31 +33,7 @@ inline std::string joined(const std::vector<std::string>& records) {
     return out;
 }
 
-// What a server publishes: four parts, the container they make and its index.
-struct Publication {
-    std::vector<UpdatePart> parts;
-    IndexLines index;
-    std::string container;
-
-    // Builds the container and a correct index from the parts.
-    void seal(char salt) {
-        container.clear();
-        for (std::size_t k = 0; k < parts.size(); ++k) {
-            container += parts[k].bytes;
-            index[k + 1] = BytesCheckValue(parts[k].bytes, salt);
-            index[k + 6] = std::to_string(parts[k].bytes.size());
-            index[k + 11] = parts[k].name;
-        }
-        index[5] = BytesCheckValue(container, salt);
-        index[10] = "2024";
-        index[15] = "END";
-    }
-    std::string indexBytes() const {
-        std::string out;
-        for (int k = 1; k <= 15; ++k) out += index[static_cast<std::size_t>(k)] + "\r\n";
-        return platform::toGbk(out);
-    }
-};
+using testing_support::Publication;
 
 struct UpdateRun {
     data_test::DataFolder d;
@@ -86,7 +63,7 @@ struct UpdateRun {
         s().settings[kHistoryCheckValue] = BytesCheckValue(stored, CheckSalt(kind));
         WriteSettingsFile(s());
         s().hooks.showPage = [this](int p) { pages.push_back(p); };
-        update = BindOnlineUpdate(form, s(), news);
+        update = bindOnlineUpdate(form, s(), news);
         d.host.onYield([this] {
             barValues.push_back(form.get<forms::ProgressBar>("XPPRT1").value());
             auto& t = form.get<forms::Timer>("Timer3");

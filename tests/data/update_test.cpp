@@ -15,10 +15,18 @@ namespace {
 
 bool hasTempFile(const std::map<std::string, std::string>& files) {
     for (const auto& [name, bytes] : files)
-        if (name.find(".TEMP") != std::string::npos || name.find(".install-") != std::string::npos ||
-            name.find(".part-") != std::string::npos)
+        if (name.find(".TEMP") != std::string::npos || platform::isTemporaryName(name))
             return true;
     return false;
+}
+
+// Entry 6 of the settings part (part 2) names the given file; the container and index follow.
+void nameHistory(Publication& p, const std::string& name) {
+    SettingsTable t;
+    ParseSettings(t, p.parts[1].bytes);
+    t[kHistoryFileName] = name;
+    p.parts[1].bytes = SettingsFileBytes(t);
+    p.seal(CheckSalt(kD3));
 }
 
 }  // namespace
@@ -165,6 +173,49 @@ TEST(OnlineUpdate, ContainerNotFoundEndsAfterOneAttempt) {
     EXPECT_TRUE(u.form.enabled());
 }
 
+TEST(OnlineUpdate, DownloadThatCannotBeWrittenIsReportedAsAFailedSave) {
+    struct Case {
+        const char* what;
+        std::function<std::function<void()>(const fs::path& folder)> fault;  // returns its undo
+        bool rootWritesAnyway;  // permissions do not stop root: the case runs for other users
+    };
+    for (const Case& c : std::vector<Case>{
+             {"a full disk",
+              [](const fs::path&) -> std::function<void()> {
+                  auto full = std::make_shared<data_test::FileSizeLimit>(1000);  // the container does not fit
+                  return [full]() mutable { full.reset(); };
+              },
+              false},
+             {"a read-only data folder",
+              [](const fs::path& folder) -> std::function<void()> {
+                  fs::permissions(folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                                  fs::perm_options::remove);
+                  return [folder] { fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add); };
+              },
+              true},
+         }) {
+        SCOPED_TRACE(c.what);
+        UpdateRun u(kD3, {"2007350111"});
+        Publication p = u.publication({"2007350111", std::string(2000, '2')}, u.serverSettings());
+        u.publish(1, p, "");
+        auto before = u.files();
+        if (c.rootWritesAnyway && ::geteuid() == 0) continue;
+
+        auto undo = c.fault(u.s().dataFolder);
+        u.form.click("Command3", 1);
+        undo();
+
+        ASSERT_EQ(u.d.host.messages.size(), 1u);
+        EXPECT_EQ(u.d.host.messages[0].text, kSaveFailedMessage);
+        EXPECT_EQ(u.d.host.messages[0].icon, Icon::Critical);
+        auto after = u.files();
+        for (const auto& [name, bytes] : before) EXPECT_EQ(after[name], bytes) << name;
+        EXPECT_FALSE(after.count("ALL3DV70.JPG.TEMP"));
+        for (const auto& [name, bytes] : after) EXPECT_FALSE(platform::isTemporaryName(name)) << name;
+        EXPECT_TRUE(u.form.enabled());
+    }
+}
+
 TEST(OnlineUpdate, DamagedIndexOrPartInstallsNothing) {
     struct Case {
         const char* what;
@@ -186,6 +237,11 @@ TEST(OnlineUpdate, DamagedIndexOrPartInstallsNothing) {
         {"a negative size", [](Publication& p) { p.index[8] = "-1"; }},
         {"an empty size", [](Publication& p) { p.index[9] = ""; }},
         {"sizes beyond the container", [](Publication& p) { p.index[9] = std::to_string(std::stoll(p.index[9]) + 1); }},
+        // A settings part that names another history would leave every later start failing its check.
+        {"the settings part names another history", [](Publication& p) { nameHistory(p, "data3dV71"); }},
+        {"the settings part names the verification file as the history",
+         [](Publication& p) { nameHistory(p, "check3dV70"); }},
+        {"the settings part names no history", [](Publication& p) { nameHistory(p, ""); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -209,6 +265,7 @@ TEST(OnlineUpdate, DamagedIndexOrPartInstallsNothing) {
         EXPECT_FALSE(after.count("check3dV70"));
         EXPECT_FALSE(hasTempFile(after));
         EXPECT_EQ(u.s().settings.entries, table.entries);
+        EXPECT_TRUE(u.nextStartCheckPasses());
         EXPECT_EQ(u.requests(1, "kaijiang/fc3d.htm"), 0);
         EXPECT_TRUE(u.form.enabled());
     }
@@ -361,6 +418,32 @@ TEST(DownloadProgress, BarFollowsASlowTransferAndTheBusyAnimationTheDrawPage) {
     EXPECT_TRUE(u.form.enabled());
     EXPECT_FALSE(fs::exists(u.s().dataFolder / "te5"));
     EXPECT_EQ(u.form.get<forms::Grid>("W21F5MSFV", 1).text(0, 1), "222");
+}
+
+TEST(DownloadService, TransferThatOutlastsItsSizeCapsTimeFails) {
+    // A cap of 256 KiB allows 2 seconds. A server that sends 2 bytes a second never stalls, and
+    // without the limit its 120 bytes would arrive after a minute.
+    struct Case {
+        const char* what;
+        std::size_t bodyBytes, pieceBytes;
+        int pauseMs;
+        bool stored;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"a trickle of 2 bytes a second", 120, 2, 1000, false},
+             {"a steady body within its time", 64 * 1024, 4096, 10, true},
+         }) {
+        SCOPED_TRACE(c.what);
+        UpdateRun u(kD3, {"2007350111"});
+        ASSERT_EQ(TransferTimeLimit(256 * 1024), 2);
+        u.server.serve("/body", std::string(c.bodyBytes, 'x'), 200, c.pieceBytes, std::chrono::milliseconds(c.pauseMs));
+        u.d.write("body", "old");
+        const bool stored = u.update->downloads.DownloadUrlToFile(u.server.base() + "body", "", u.s().dataFolder,
+                                                                  "body", 256 * 1024);
+        EXPECT_EQ(stored, c.stored) << u.update->downloads.lastResult().error;
+        EXPECT_EQ(u.d.read("body"), c.stored ? std::string(c.bodyBytes, 'x') : "old");
+        EXPECT_FALSE(hasTempFile(u.files()));
+    }
 }
 
 TEST(LastDrawQuestion, WordingOfEachGame) {

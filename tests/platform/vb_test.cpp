@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+#include <set>
+
 #include "platform/files.h"
 #include "platform/gbk.h"
 #include "platform/vb.h"
+#include "stopped_writes.h"
 
 using namespace platform;
 
@@ -15,6 +20,15 @@ TEST(Val, LeadingNumber) {
     }
 }
 
+TEST(Val, NumbersNoDoubleOrIntegerHoldsReadAsNone) {
+    struct Case { const char* in; double out; };
+    for (auto c : std::vector<Case>{{"1D999", 0}, {"-1D999", 0}, {"1e400x", 0}, {"&HFFFFFFFFFFFFFFFFF", 0},
+                                     {"&H8000000000000000", 0}, {"&O1000000000000000000000", 0},
+                                     {"&H7FFFFFFFFFFFFFFF", 9223372036854775807.0}, {"-1D300", -1e300}}) {
+        EXPECT_DOUBLE_EQ(Val(c.in), c.out) << c.in;
+    }
+}
+
 TEST(NumberText, PlainDigitsFifteenSignificant) {
     struct Case { double in; const char* out; };
     for (auto c : std::vector<Case>{{0, "0"}, {1, "1"}, {-1, "-1"}, {0.555, ".555"}, {-0.5, "-.5"},
@@ -23,6 +37,7 @@ TEST(NumberText, PlainDigitsFifteenSignificant) {
                                      {4.6, "4.6"}, {12.1, "12.1"}}) {
         EXPECT_EQ(NumberText(c.in), c.out) << c.in;
     }
+    for (double v : {HUGE_VAL, -HUGE_VAL, std::nan("")}) EXPECT_EQ(NumberText(v), "0") << v;
     EXPECT_EQ(Str(1001), " 1001");
     EXPECT_EQ(Str(-2), "-2");
     EXPECT_EQ(PrintedNumber(1), " 1 ");
@@ -36,6 +51,11 @@ TEST(RoundHalfEven, HalvesGoToEven) {
     EXPECT_EQ(RoundHalfEvenInt(100.0 / 3), 33);
     EXPECT_EQ(RoundHalfEvenInt(37.5), 38);
     EXPECT_EQ(RoundHalfEvenInt(12.5), 12);
+    for (double v : {HUGE_VAL, -HUGE_VAL, std::nan(""), 1e300, -1e300, 9223372036854775808.0}) {
+        EXPECT_EQ(RoundHalfEvenInt(v), 0) << v;
+        EXPECT_EQ(WholePart(v), 0) << v;
+    }
+    EXPECT_EQ(WholePart(-2.9), -2);
 }
 
 TEST(Gbk, MarkerBytes) {
@@ -61,6 +81,36 @@ TEST(Files, AtomicWriteReplacesAndPlainNames) {
     EXPECT_TRUE(isWebAddress("https://x.invalid/a"));
     EXPECT_FALSE(isWebAddress("file:///etc/passwd"));
     EXPECT_FALSE(isWebAddress("http://"));
+}
+
+TEST(Files, GroupStoppedAtAnyStepIsFinishedOrUndoneAndOtherFilesStay) {
+    auto dir = std::filesystem::temp_directory_path() / ("ferno_group_" + std::to_string(::getpid()));
+    const std::map<std::string, std::string> others = {{".hidden", "h"}, {"x.tmp", "t"}, {".a.tmp-1", "short"}};
+    bool killed = true;
+    std::set<std::string> outcomes;
+    for (int step = 0; killed; ++step) {
+        SCOPED_TRACE("stopped before step " + std::to_string(step));
+        ASSERT_LT(step, 100);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        for (const auto& [name, bytes] : others) ASSERT_TRUE(writeFileAtomic(dir / name, bytes));
+        ASSERT_TRUE(writeFileAtomic(dir / "a", "old a"));
+        ASSERT_TRUE(writeFileAtomic(dir / "b", "old b"));
+        killed = testing_support::killedAtFileStep(step, [&] {
+            writeFilesTogether(dir, {{"a", "new a"}, {"b", "new b"}, {"c", "new c"}});
+        });
+        finishInterruptedWrites(dir);
+        std::map<std::string, std::string> files;
+        for (auto& e : std::filesystem::directory_iterator(dir))
+            files[e.path().filename().string()] = readFileOrEmpty(e.path());
+        std::string pair = files["a"] + "|" + files["b"] + "|" + files["c"];
+        EXPECT_TRUE(pair == "old a|old b|" || pair == "new a|new b|new c") << pair;
+        outcomes.insert(pair);
+        for (const auto& [name, bytes] : others) EXPECT_EQ(files[name], bytes) << name;
+        EXPECT_EQ(files.size(), others.size() + 3);
+    }
+    EXPECT_EQ(outcomes.size(), 2u);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(Files, DataHomeFollowsXdgDataHome) {
