@@ -105,7 +105,7 @@ TEST_F(Toolbox, SetOperationsOverTheListedFiles) {
         SCOPED_TRACE(c.what);
         std::vector<std::string> paths;
         for (std::size_t i = 0; i < c.files.size(); ++i)
-            paths.push_back(numberFile("f" + std::to_string(i) + ".txt", c.files[i]));
+            paths.push_back(numberFile(std::string("f").append(std::to_string(i)).append(".txt"), c.files[i]));
         list().setItems(paths);
         choose(0, c.numberType);
         choose(1, c.setType);
