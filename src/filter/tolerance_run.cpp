@@ -88,8 +88,13 @@ std::optional<std::vector<int>> tickedEntries(Form& f) {
     return entries;
 }
 
+// A range text as a whole number: its leading number, taken to the nearest whole number.
+double wholeNumber(const std::string& text) {
+    return static_cast<double>(platform::RoundHalfEvenInt(platform::Val(text)));
+}
+
 std::optional<Range> toleranceRange(Form& f) {
-    Range r{platform::Val(f.control("Combo8", 0).text()), platform::Val(f.control("Combo8", 1).text())};
+    Range r{wholeNumber(f.control("Combo8", 0).text()), wholeNumber(f.control("Combo8", 1).text())};
     if (r.lowest > r.highest) {
         refuse(f, "最小错不能大于最大错", Icon::Critical);
         return std::nullopt;

@@ -50,8 +50,17 @@ GridView::GridView(FormView& f, forms::Grid& g) : ControlView(f, g), table_(new 
     table_->verticalHeader()->setMinimumSectionSize(1);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->horizontalHeader()->setMinimumSectionSize(0);
-    table_->horizontalHeader()->setSectionsClickable(false);
+    // A click on the header row is a click on a cell of row 0, as on any other row.
+    table_->horizontalHeader()->setSectionsClickable(true);
     table_->horizontalHeader()->setHighlightSections(false);
+    QObject::connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, table_, [this](int col) {
+        if (model_->headerRows() == 0) return;
+        fromUser([&] {
+            grid().setRow(0);
+            grid().setCol(col);
+            form_.form()->click(grid());
+        });
+    });
 
     QObject::connect(table_, &QTableView::clicked, table_, [this](const QModelIndex& idx) {
         fromUser([&] {

@@ -57,6 +57,19 @@ CommandButton& button(Form& d, Control& parent, const std::string& name, int ind
     return b;
 }
 
+const std::string kGroup6Panel = "组 六 型 直 选" + std::string(12, ' ');
+const std::string kGroup3Panel = "组 三 型 直 选" + std::string(12, ' ');
+
+// What a fresh load shows: the form keeps its controls between loads, so the entries of an
+// earlier load are put back to their designed state.
+void restoreDesignedState(Form& d) {
+    d.control("jcFrames10", 0).setCaption(kGroup6Panel);
+    d.control("jcFrames10", 1).setCaption(kGroup3Panel);
+    group6DirectList(d).setText("");
+    group3DirectList(d).setText("");
+    for (int k = 0; k < 30; ++k) d.get<CheckBox>("CheSDFSFWEFck3", k).setValue(1);
+}
+
 void build(app::Program& prog, Form& d) {
     d.setHost(&prog.host);
     d.setCaption("直选过滤");
@@ -73,11 +86,11 @@ void build(app::Program& prog, Form& d) {
     grid.setFixedCols(1);
 
     auto& group6 = d.add<Frame>("jcFrames10", 0, &frame);
-    group6.setCaption("组 六 型 直 选" + std::string(12, ' '));
+    group6.setCaption(kGroup6Panel);
     group6.move(3840, 360, 3840, 3000);
     listBox(d, group6, "Text1", {120, 330, 3600, 2550});
     auto& group3 = d.add<Frame>("jcFrames10", 1, &frame);
-    group3.setCaption("组 三 型 直 选" + std::string(12, ' '));
+    group3.setCaption(kGroup3Panel);
     group3.move(7800, 360, 3810, 3000);
     listBox(d, group3, "Text4", {120, 330, 3570, 2040});
     button(d, group3, "Command7", -1, {120, 2460, 1200, 420}, "过滤");
@@ -101,7 +114,10 @@ void build(app::Program& prog, Form& d) {
     button(d, frame, "Command46", 7, {6360, 5160, 2400, 420}, "把号码按和值输出");
     button(d, frame, "Command2", -1, {10320, 5160, 1200, 420}, "关闭");
 
-    d.onForm(Event::Load, [&prog](EventArgs& e) { PositionKillBacktest(prog, e.form); });
+    d.onForm(Event::Load, [&prog](EventArgs& e) {
+        restoreDesignedState(e.form);
+        PositionKillBacktest(prog, e.form);
+    });
     d.on("Command7", Event::Click, [](EventArgs& e) { FilterDirectByPosition(e.form); });
     d.on("Command46", Event::Click, [&prog](EventArgs& e) { ExportDirectLists(prog, e.form, e.index); });
     d.on("Command2", Event::Click, [](EventArgs& e) { e.form.unload(); });

@@ -201,6 +201,38 @@ TEST_F(ToleranceRun, ATypedRangeWithoutDigitsReadsAsZero) {
     EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"恭喜你,运算成功"});
 }
 
+TEST(ToleranceRunBounds, TypedBoundsAreReadAsWholeNumbers) {
+    // 123 passes both conditions, 145 fails one, 179 fails both.
+    struct Case {
+        const char* what;
+        const char* lo;
+        const char* hi;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"whole numbers", "0", "1", "123 145 "},
+        {"0.6 reads 1", "0", "0.6", "123 145 "},
+        {"1.4 reads 1, not above 1", "1.4", "1", "145 "},
+        {"a half goes to the even number", "0.5", "2.5", "123 145 179 "},
+        {"1.5 reads 2", "1.5", "2", "179 "},
+        {"the leading number of other text", "1abc", "2 个", "145 179 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Window t;
+        t.setLists("123 145 179 ", "");
+        t.box(2).setText("6,0,");  // sum tails 6 (123) and 0 (145) kept
+        t.f.get<OptionButton>("Option7", 4).setValue(true);
+        t.box(3).setText("2,");  // span 2 (123) kept
+        t.f.get<OptionButton>("Option7", 6).setValue(true);
+        t.tick({2, 3});
+        t.range(c.lo, c.hi);
+        t.run();
+        EXPECT_EQ(t.host.messageTexts(), std::vector<std::string>{"恭喜你,运算成功"});
+        EXPECT_EQ(t.list6(), c.kept);
+    }
+}
+
 TEST_F(ToleranceRun, EmptyListsEndSilentlyAndCountCombosNeedNoValue) {
     tick({6, 7});
     run();

@@ -114,14 +114,14 @@ std::string formState(const forms::Form& f) {
     for (const forms::Control* c : f.controls()) {
         s += c->key() + "|" + c->text() + "|" + c->toolTip() + "|" + (c->enabled() ? "e" : "-");
         if (c->kind() == forms::Kind::OptionButton) s += static_cast<const forms::OptionButton*>(c)->value() ? "|on" : "|off";
-        if (c->kind() == forms::Kind::CheckBox) s += "|" + std::to_string(static_cast<const forms::CheckBox*>(c)->value());
+        if (c->kind() == forms::Kind::CheckBox) s.append("|").append(std::to_string(static_cast<const forms::CheckBox*>(c)->value()));
         if (c->kind() == forms::Kind::ListBox)
-            for (const auto& item : static_cast<const forms::ListBox*>(c)->items()) s += "|" + item;
+            for (const auto& item : static_cast<const forms::ListBox*>(c)->items()) s.append("|").append(item);
         if (c->kind() == forms::Kind::Grid) {
             auto* g = static_cast<const forms::Grid*>(c);
-            s += "|" + std::to_string(g->rows()) + "x" + std::to_string(g->cols());
+            s.append("|").append(std::to_string(g->rows())).append("x").append(std::to_string(g->cols()));
             for (int r = 0; r < g->rows(); ++r)
-                for (int col = 0; col < g->cols(); ++col) s += "|" + g->text(r, col);
+                for (int col = 0; col < g->cols(); ++col) s.append("|").append(g->text(r, col));
         }
         s += "\n";
     }

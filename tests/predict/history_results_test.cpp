@@ -241,3 +241,18 @@ TEST_F(HistoryTest, SelfTestWithoutMarksSaysOnlyOk) {
 }
 
 }  // namespace
+
+namespace {
+
+// A click on the grid's header row makes row 0 current: a base is shown from no draws, the header
+// keeps its texts, and nothing fails.
+TEST_F(HistoryTest, AClickOnTheHeaderRowShowsABaseWithoutFailing) {
+    grid().setRow(0);
+    grid().setCol(1);
+    f.click(grid());
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(grid().text(0, 3), "大底成绩");  // the header keeps its texts
+    EXPECT_EQ(grid().text(0, 1), "期号");
+}
+
+}  // namespace

@@ -103,7 +103,9 @@ TEST_F(ShippedInstallation, HistoryPageComputesEveryIssueOnceOnWorkersAndCachesI
             EXPECT_EQ(grid().text(r, 3), type);
         } else {
             hits += grid().text(r, 3) == "正确";
-            if (!grid().text(r, 3).empty()) EXPECT_EQ(grid().text(r, 3), "正确") << r;
+            if (!grid().text(r, 3).empty()) {
+                EXPECT_EQ(grid().text(r, 3), "正确") << r;
+            }
         }
     }
     EXPECT_EQ(passes, (std::vector<std::size_t>{static_cast<std::size_t>(rows - 1 - triples)}));

@@ -186,6 +186,14 @@ TEST_F(GridFixture, CurrentAndTopRowFollowTheModelAndTheClick) {
     EXPECT_EQ(clicks, 1);
     table()->verticalScrollBar()->setValue(10);
     EXPECT_EQ(grid.topRow(), 11);
+
+    // A click on the header row is a click on row 0 of its column.
+    QHeaderView* header = table()->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(2) + 5, header->height() / 2));
+    EXPECT_EQ(grid.row(), 0);
+    EXPECT_EQ(grid.col(), 2);
+    EXPECT_EQ(clicks, 2);
 }
 
 // The history page shows its newest rows by setting the top row: that row stands whole right under

@@ -129,6 +129,35 @@ TEST_F(PositionKill, FilterByPositionSplitsByClassWithCountAndPrice) {
     EXPECT_EQ(d.control("jcFrames10", 0).caption(), "组六型直选共0注,购买共需金额:0元" + blanks);
 }
 
+TEST_F(PositionKill, ClosingForgetsTheEntriesAndLoadingAgainStartsAsDesigned) {
+    fillHistory({});
+    auto& d = dialog();
+    d.load();
+    d.control("Text1").setText("123 456");
+    d.control("Text4").setText("112");
+    d.get<forms::CheckBox>("CheSDFSFWEFck3", 0).setValue(0);
+    d.get<forms::CheckBox>("CheSDFSFWEFck3", 29).setValue(2);
+    d.click("Command7");
+    d.click("Command2");
+    d.load();
+
+    struct Case {
+        const char* what;
+        std::string now, designed;
+    };
+    const std::vector<Case> cases = {
+        {"组六 list", d.control("Text1").text(), ""},
+        {"组三 list", d.control("Text4").text(), ""},
+        {"组六 panel", d.control("jcFrames10", 0).caption(), "组 六 型 直 选" + std::string(12, ' ')},
+        {"组三 panel", d.control("jcFrames10", 1).caption(), "组 三 型 直 选" + std::string(12, ' ')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.now, c.designed);
+    }
+    for (int k = 0; k < 30; ++k) EXPECT_EQ(d.get<forms::CheckBox>("CheSDFSFWEFck3", k).value(), 1) << k;
+}
+
 TEST_F(PositionKill, ExportWritesBothListsAndOpensThem) {
     auto& d = dialog();
     d.control("Text1").setText("123 ");

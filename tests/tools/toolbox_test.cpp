@@ -105,7 +105,7 @@ TEST_F(Toolbox, SetOperationsOverTheListedFiles) {
         SCOPED_TRACE(c.what);
         std::vector<std::string> paths;
         for (std::size_t i = 0; i < c.files.size(); ++i)
-            paths.push_back(numberFile("f" + std::to_string(i) + ".txt", c.files[i]));
+            paths.push_back(numberFile(std::string("f").append(std::to_string(i)).append(".txt"), c.files[i]));
         list().setItems(paths);
         choose(0, c.numberType);
         choose(1, c.setType);
@@ -225,6 +225,26 @@ TEST_F(Toolbox, HelpButtonShowsTheToolboxGuide) {
     click("Command46", 21);
     EXPECT_EQ(host.shownForms, std::vector<std::string>{"BOXF"});
     EXPECT_NE(shown.find("交集流程:"), std::string::npos);
+
+    // Each set type is explained as its item of the set-type combo says: 反集 the numbers in no
+    // file, 反交集 the intersection reversed.
+    struct Case {
+        const char* what;
+        std::string point, meaning;
+    };
+    const std::vector<Case> cases = {
+        {"交集", "A.交集:", "都出现"},
+        {"反集", "B.反集:", "都没有出现"},
+        {"并集", "C.并集:", "任意一个"},
+        {"反交集", "D.反交集:", "取反"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t at = shown.find(c.point);
+        ASSERT_NE(at, std::string::npos);
+        const std::string line = shown.substr(at, shown.find("\r\n", at) - at);
+        EXPECT_NE(line.find(c.meaning), std::string::npos) << line;
+    }
 }
 
 }  // namespace

@@ -283,7 +283,7 @@ std::string ReferenceKill(Exact v, int keep) {
     if (!decimals.empty()) {
         std::string kept = decimals.substr(0, 5);
         while (!kept.empty() && kept.back() == '0') kept.pop_back();
-        text += "." + (kept.empty() ? std::string("0") : kept);
+        text.append(".").append(kept.empty() ? std::string("0") : kept);
     }
     std::string unique;
     for (char ch : text)
