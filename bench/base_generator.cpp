@@ -52,9 +52,9 @@ void runHistory(benchmark::State& state, Setup& s) {
     state.SetItemsProcessed(state.iterations() * s.rows);  // rows/s
     state.counters["rows"] = s.rows;
     state.counters["held"] = static_cast<double>(held);
-    state.counters["us_per_row"] = benchmark::Counter(static_cast<double>(state.iterations()) * s.rows,
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-                                                      benchmark::Counter::kIs1000);
+    state.counters["us_per_row"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * s.rows,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
     state.counters["rss_MB"] = benchsupport::residentKb() / 1024.0;
 }
 

@@ -88,8 +88,7 @@ void BM_BankerGroups(benchmark::State& state) {
     forms::Form copy(bench().prog.form1);
     std::vector<std::string> lines;
     for (int k = 0; k < state.range(0); ++k)
-        lines.push_back(std::to_string(k % 10) + std::to_string((k + 3) % 10) +
-                        (k % 2 ? "  最少出1个最多出2个" : ""));
+        lines.push_back(std::to_string(k % 10) + std::to_string((k + 3) % 10) + (k % 2 ? "  最少出1个最多出2个" : ""));
     copy.get<forms::ListBox>("List2").setItems(lines);
     copy.get<forms::ComboBox>("Combo7", 9).setText("10");
     copy.get<forms::ComboBox>("Combo7", 10).setText("40");

@@ -112,8 +112,8 @@ void BM_RebuildNoneCached(benchmark::State& state) {
 void BM_RebuildNoneCachedPredicted(benchmark::State& state) {
     long before = residentKb();
     const int kind = static_cast<int>(state.range(0));
-    const unsigned workers = state.range(2) > 0 ? static_cast<unsigned>(state.range(2))
-                                                : std::max(1u, std::thread::hardware_concurrency());
+    const unsigned workers =
+        state.range(2) > 0 ? static_cast<unsigned>(state.range(2)) : std::max(1u, std::thread::hardware_concurrency());
     Setup& s = setup(static_cast<int>(state.range(1)), kind, workers);
     if (s.prog.session.historyText.empty()) {
         state.SkipWithError("no history");

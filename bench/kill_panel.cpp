@@ -77,7 +77,8 @@ void BM_PredictionTable(benchmark::State& state) {
     const auto& formulas = kills::SimpleFormulas(game);
     for (auto _ : state)
         for (int n = 0; n < 1000; ++n)
-            benchmark::DoNotOptimize(kills::ComputePredictions(formulas, game == kills::SimpleGame::D3, n / 100, n / 10 % 10, n % 10));
+            benchmark::DoNotOptimize(
+                kills::ComputePredictions(formulas, game == kills::SimpleGame::D3, n / 100, n / 10 % 10, n % 10));
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_PredictionTable)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

@@ -69,7 +69,8 @@ void BM_OneClickChain(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * s.draws());  // history rows/s
     state.counters["rows"] = s.draws();
     state.counters["kept"] = static_cast<double>(app::currentGroup6List(s.prog.form1).text().size() +
-                                                 app::currentGroup3List(s.prog.form1).text().size()) / 4;
+                                                 app::currentGroup3List(s.prog.form1).text().size()) /
+                             4;
     state.counters["rss_MB"] = static_cast<double>(residentKb()) / 1024;
 }
 BENCHMARK(BM_OneClickChain)->Unit(benchmark::kMillisecond);

@@ -28,7 +28,7 @@ void BM_IntersectWithTolerance(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<std::string> slots = lists;  // the call rewrites its slots
         std::string result = numbers::CombineNumberLists(slots, numbers::kIntersect, state.range(0) != 0,
-                                                                 state.range(1), state.range(2));
+                                                         state.range(1), state.range(2));
         kept = result.size() / 3;
         benchmark::DoNotOptimize(result);
     }

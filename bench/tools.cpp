@@ -81,8 +81,8 @@ void BM_CombineDirectTenFiles(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * bytes);
     state.counters["files"] = files;
     state.counters["numbers"] = files * perFile;
-    state.counters["result"] = static_cast<double>(f.control("TexXCVXt14", 1).text().size() +
-                                                   f.control("TexXCVXt14", 2).text().size()) / 4;
+    state.counters["result"] =
+        static_cast<double>(f.control("TexXCVXt14", 1).text().size() + f.control("TexXCVXt14", 2).text().size()) / 4;
 }
 
 void BM_FilterCombinationReport(benchmark::State& state) {

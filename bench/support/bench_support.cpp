@@ -20,7 +20,8 @@ std::string sscHistory(int draws) {
     int year = 2000, month = 1, day = 1, draw = 1;
     char buf[64];
     for (int i = 0; i < draws; ++i) {
-        std::snprintf(buf, sizeof buf, "%04d%02d%02d%03d%03u", year, month, day, draw, static_cast<unsigned>(rng() % 1000));
+        std::snprintf(buf, sizeof buf, "%04d%02d%02d%03d%03u", year, month, day, draw,
+                      static_cast<unsigned>(rng() % 1000));
         h += buf;
         if (++draw > 120) {
             draw = 1;

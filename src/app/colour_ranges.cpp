@@ -81,8 +81,7 @@ void build(Program& prog, forms::Form& f) {
     resetDialog(f);
 
     f.onForm(forms::Event::Load, [](forms::EventArgs& e) { resetDialog(e.form); });
-    f.on("MEUPDATACOMMAND5", forms::Event::Click,
-         [&prog](forms::EventArgs& e) { ColourRangeCommand(prog, e.index); });
+    f.on("MEUPDATACOMMAND5", forms::Event::Click, [&prog](forms::EventArgs& e) { ColourRangeCommand(prog, e.index); });
     f.on("List1", forms::Event::Click, [](forms::EventArgs& e) { listClick(e.form); });
     f.on("TexXCVXt14", forms::Event::Click, [](forms::EventArgs& e) {
         if (e.index == 5) colourBoxClick(e.form);
@@ -162,9 +161,7 @@ void ColourRangeCommand(Program& prog, int index) {
             f.hide();
             break;
         }
-        case 1:
-            f.hide();
-            break;
+        case 1: f.hide(); break;
         case 2: {
             forms::TextBox& range = rangeBox(f);
             if (range.text().empty()) break;
@@ -175,11 +172,8 @@ void ColourRangeCommand(Program& prog, int index) {
         case 4:
             if (list.listIndex() >= 0) list.removeItem(list.listIndex());
             break;
-        case 5:
-            list.clear();
-            break;
-        default:
-            break;
+        case 5: list.clear(); break;
+        default: break;
     }
 }
 

@@ -37,18 +37,18 @@ const char* pageControlName(int tab);
 enum FilterTab : int { kAutoFilterTab = 0, kManualTab1 = 1, kManualTab2 = 2, kManualTab3 = 3, kManualTab4 = 4 };
 
 // Menu entries of Form1 (menus have no name of their own in the program; these are ours).
-inline constexpr const char* kMenuHome = "mnuHome";            // 软件主页
-inline constexpr const char* kMenuForum = "mnuForum";          // 用户论坛
-inline constexpr const char* kMenuMoreSoft = "mnuMoreSoft";    // 更多彩票软件
-inline constexpr const char* kMenuWinners = "mnuWinners";      // 中奖图片展示
-inline constexpr const char* kMenuOfficial = "mnuOfficial";    // 彩票官方网 (hidden)
+inline constexpr const char* kMenuHome = "mnuHome";          // 软件主页
+inline constexpr const char* kMenuForum = "mnuForum";        // 用户论坛
+inline constexpr const char* kMenuMoreSoft = "mnuMoreSoft";  // 更多彩票软件
+inline constexpr const char* kMenuWinners = "mnuWinners";    // 中奖图片展示
+inline constexpr const char* kMenuOfficial = "mnuOfficial";  // 彩票官方网 (hidden)
 inline constexpr const char* kMenuOfficial3D = "mnuOfficial3D";
 inline constexpr const char* kMenuOfficialP3 = "mnuOfficialP3";
 inline constexpr const char* kMenuOfficialSSL = "mnuOfficialSSL";
-inline constexpr const char* kMenuTest = "mnuTest";            // 测试 (hidden)
-inline constexpr const char* kMenuNews = "mnuNews";            // 最新消息 (hidden)
-inline constexpr const char* kMenuProxy = "mnuProxy";          // 设置代理服务器 (hidden)
-inline constexpr const char* kMenuAbout = "mnuAbout";          // 关于 (hidden)
+inline constexpr const char* kMenuTest = "mnuTest";    // 测试 (hidden)
+inline constexpr const char* kMenuNews = "mnuNews";    // 最新消息 (hidden)
+inline constexpr const char* kMenuProxy = "mnuProxy";  // 设置代理服务器 (hidden)
+inline constexpr const char* kMenuAbout = "mnuAbout";  // 关于 (hidden)
 
 // Picture ids the window's controls carry; the view looks them up among the program's pictures.
 inline constexpr const char* kButtonPicture = "button";        // the shared picture of Command22(0)

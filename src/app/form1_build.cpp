@@ -36,9 +36,9 @@ struct NavButton {
     const char* caption;
 };
 constexpr NavButton kNavButtons[] = {
-    {0, "1.更新开奖号数据"}, {1, "2.历史成绩查看"},   {2, "3.智能生成今期大底"}, {3, "4.自动过滤今期号码"},
-    {4, "5.专家胆码杀号推荐"}, {5, "6.一键出号"},     {6, "7.断组过滤"},         {7, "8.过滤验证"},
-    {9, "9.实用工具"},        {12, "10.更多软件下载"}, {8, "12.新手帮助"},        {10, "13.升级软件"},
+    {0, "1.更新开奖号数据"},   {1, "2.历史成绩查看"},   {2, "3.智能生成今期大底"}, {3, "4.自动过滤今期号码"},
+    {4, "5.专家胆码杀号推荐"}, {5, "6.一键出号"},       {6, "7.断组过滤"},         {7, "8.过滤验证"},
+    {9, "9.实用工具"},         {12, "10.更多软件下载"}, {8, "12.新手帮助"},        {10, "13.升级软件"},
     {13, "  联系我们或问答 "},
 };
 
@@ -48,10 +48,18 @@ struct PageDef {
 };
 // Tab k of PageTabs holds page kPages[k]; the tools page is a tab strip, the web page a web view.
 constexpr PageDef kPages[kPageCount] = {
-    {"jcFrames2", ""}, {"jcFrames1", "历史成绩查看"},   {"jcFrames7", "智能生成大底"},
-    {"jcFrames8", "自动过滤今期号码"}, {"jcFrames11", "专家胆码杀号推荐"}, {"jcFrames13", "一键出号"},
-    {"jcFrames12", " 断组过滤"},      {"jcFrames20", "过滤验证        "}, {"FWFWF2SD45WE", "新手帮助"},
-    {"SDFSADFWES524WEG", ""},          {"jcFrames19", "升级软件"},       {"jcFrames21", "联系我们"},
+    {"jcFrames2", ""},
+    {"jcFrames1", "历史成绩查看"},
+    {"jcFrames7", "智能生成大底"},
+    {"jcFrames8", "自动过滤今期号码"},
+    {"jcFrames11", "专家胆码杀号推荐"},
+    {"jcFrames13", "一键出号"},
+    {"jcFrames12", " 断组过滤"},
+    {"jcFrames20", "过滤验证        "},
+    {"FWFWF2SD45WE", "新手帮助"},
+    {"SDFSADFWES524WEG", ""},
+    {"jcFrames19", "升级软件"},
+    {"jcFrames21", "联系我们"},
     {"webr1", ""},
 };
 
@@ -72,8 +80,8 @@ void buildNavBar(Form& f, Frame& all) {
     auto& first = f.get<CommandButton>("Command1", 0);
     auto& arrow = put<Image>(f, in, "Image3", -1, {2190, first.top() + first.height() / 9, 270, 270});
     arrow.setPicture(kArrowPicture);
-    auto& more = put<Label>(f, in, "Label19", 6, {120, 8040, 2250, 780},
-                            "更多彩票软件:\r\n福彩3D 排列3\r\n时时乐 时时彩");
+    auto& more =
+        put<Label>(f, in, "Label19", 6, {120, 8040, 2250, 780}, "更多彩票软件:\r\n福彩3D 排列3\r\n时时乐 时时彩");
     more.setForeColor(rgb(0, 0, 255));
 }
 
@@ -107,9 +115,11 @@ void buildMenus(Form& f) {
         bool shown;
     };
     constexpr Entry kMenus[] = {
-        {kMenuHome, "软件主页", true},       {kMenuForum, "用户论坛", true},     {kMenuMoreSoft, "更多彩票软件", true},
-        {kMenuWinners, "中奖图片展示", true}, {kMenuOfficial, "彩票官方网", false}, {kMenuTest, "测试", false},
-        {kMenuNews, "最新消息", false},      {kMenuProxy, "设置代理服务器", false}, {kMenuAbout, "关于", false},
+        {kMenuHome, "软件主页", true},         {kMenuForum, "用户论坛", true},
+        {kMenuMoreSoft, "更多彩票软件", true}, {kMenuWinners, "中奖图片展示", true},
+        {kMenuOfficial, "彩票官方网", false},  {kMenuTest, "测试", false},
+        {kMenuNews, "最新消息", false},        {kMenuProxy, "设置代理服务器", false},
+        {kMenuAbout, "关于", false},
     };
     for (const Entry& e : kMenus) {
         auto& m = f.add<Menu>(e.name);

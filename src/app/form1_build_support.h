@@ -33,6 +33,7 @@ public:
     forms::Label& operator()(In in, Rect r, const std::string& caption) {
         return put<forms::Label>(f_, in, name_, next_++, r, caption);
     }
+
 private:
     forms::Form& f_;
     std::string name_;

@@ -18,17 +18,17 @@ constexpr double kFrameLeft = 60, kFrameWidth = 5130, kRowHeight = 480, kRowStep
 constexpr double kFirstRow = 420;
 
 struct Pair {
-    int first, second;           // Option7 indexes, in the order shown
+    int first, second;  // Option7 indexes, in the order shown
     const char* firstCaption;
     const char* secondCaption;
-    int selected;                // the one selected at start
+    int selected;  // the one selected at start
 };
 
 struct Tail {
     Pair options;
-    int tolerance;               // Check1 index
-    bool toleranceShown;         // the tolerance boxes of the tolerance run; the others stay hidden
-    const char* applyArray;      // "Command22" or "Command23"
+    int tolerance;           // Check1 index
+    bool toleranceShown;     // the tolerance boxes of the tolerance run; the others stay hidden
+    const char* applyArray;  // "Command22" or "Command23"
     int apply;
 };
 
@@ -276,17 +276,17 @@ void buildManualTab4(FilterBuilder& b) {
         Pair options;
     };
     const Feature features[] = {
-        {21, {"合值距离", "跨度距离"}, nullptr, keepDrop(42, 43)},
-        {-1, {}, "两码积尾=", keepDrop(44, 45)},
-        {24, {"积尾合", "三码积合"}, nullptr, keepDrop(47, 46)},
-        {-1, {}, "均值=", keepDrop(49, 48)},
+        {21, {"合值距离", "跨度距离"}, nullptr, keepDrop(42, 43)}, {-1, {}, "两码积尾=", keepDrop(44, 45)},
+        {24, {"积尾合", "三码积合"}, nullptr, keepDrop(47, 46)},   {-1, {}, "均值=", keepDrop(49, 48)},
         {25, {"大小积合", "大小和合"}, nullptr, keepDrop(50, 51)},
     };
     for (int k = 0; k < 5; ++k) {
         const Feature& ft = features[k];
         auto& row = b.frame(23 + k, t, {kFrameLeft, kFirstRow + 2060 + k * kRowStep, kFrameWidth, kRowHeight});
-        if (ft.kindCombo >= 0) b.combo(row, ft.kindCombo, {60, 100, 1160, 300}, ft.kinds);
-        else b.label(row, {60, 150, 1160, 255}, ft.caption);
+        if (ft.kindCombo >= 0)
+            b.combo(row, ft.kindCombo, {60, 100, 1160, 300}, ft.kinds);
+        else
+            b.label(row, {60, 150, 1160, 255}, ft.caption);
         b.valueBox(row, 16 + k, 1240, 110, kValueEnd - 1240, false);
         b.tail(row, 120, {ft.options, 19 + k, false, "Command23", 38 + k});
     }

@@ -54,7 +54,8 @@ void buildKillPage(Form& f, Control& page) {
     put<CommandButton>(f, in, "Command784", 4, {5900, 2420, 1000, 360}, "输出Excel");
     put<CommandButton>(f, in, "Command784", 5, {6960, 2420, 1200, 360}, "设置颜色条件");
     put<CommandButton>(f, in, "Command784", 6, {8220, 2420, 960, 360}, "显示颜色");
-    put<Label>(f, in, "Label12", 2, {120, 2900, 9000, 255}, "重要说明:显示为绿色的就是正确的,红色的表示是今期的预测号!!!")
+    put<Label>(f, in, "Label12", 2, {120, 2900, 9000, 255},
+               "重要说明:显示为绿色的就是正确的,红色的表示是今期的预测号!!!")
         .setForeColor(rgb(255, 0, 0));
     auto& grid = put<Grid>(f, in, "VMSF", 0, {60, 3240, 9135, 5560});
     grid.setCols(9);

@@ -74,8 +74,9 @@ void buildHistoryPage(Form& f, Control& page) {
     put<CommandButton>(f, in, "Command107", 0, {120, 7680, 1740, 615}, "预测算法说明");
     put<CommandButton>(f, in, "Command107", 1, {1920, 7680, 1740, 615}, "预测今期号码");
     put<CommandButton>(f, in, "Command107", 2, {3720, 7680, 1380, 615}, "一键出号").setVisible(false);
-    auto& hint = put<Label>(f, in, "Label4", 2, {120, 8340, 5040, 480},
-                            "如果你想还不熟悉软件操作或者想节省时间,可以点上面的 [一键出号] 这个按键,就可以自动出号了!");
+    auto& hint =
+        put<Label>(f, in, "Label4", 2, {120, 8340, 5040, 480},
+                   "如果你想还不熟悉软件操作或者想节省时间,可以点上面的 [一键出号] 这个按键,就可以自动出号了!");
     hint.setForeColor(rgb(255, 0, 0));
     hint.setVisible(false);
 }
@@ -179,8 +180,7 @@ void buildContactPage(Form& f, Control& page) {
     put<Label>(f, in, "Label6", 0, {120, 1440, 9000, 300}, "联系方式:");
     const char* contacts[] = {"在线客服 (点击联系)", "技术支持 (点击联系)", "论坛:", "电子邮件 (点击发送)"};
     for (int i = 1; i <= 4; ++i)
-        put<Label>(f, in, "Label6", i, {120, 1440 + i * 360.0, 9000, 300}, contacts[i - 1])
-            .setForeColor(kLinkColour);
+        put<Label>(f, in, "Label6", i, {120, 1440 + i * 360.0, 9000, 300}, contacts[i - 1]).setForeColor(kLinkColour);
     put<Label>(f, in, "Label6", 6, {120, 3600, 9000, 300}, "工作时间: 每天 9:00 - 21:00");
 }
 

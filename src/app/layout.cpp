@@ -41,7 +41,8 @@ void ApplyPageLayout(Program& p) {
     auto& base = f.control(pageControlName(kBasePage));
     base.move(history.left(), history.top(), panel.width() + history.width(), history.height());
     sameRect(f.control(pageControlName(kFilterPage)), history);
-    for (int tab : {kKillPage, kHelpPage, kToolsPage, kVerificationPage}) sameRect(f.control(pageControlName(tab)), base);
+    for (int tab : {kKillPage, kHelpPage, kToolsPage, kVerificationPage})
+        sameRect(f.control(pageControlName(tab)), base);
     auto& digitGroup = f.control(pageControlName(kDigitGroupPage));
     digitGroup.move(base.left(), base.top(), 5280, base.height());
     auto& kill = f.control(pageControlName(kKillPage));

@@ -50,7 +50,8 @@ const char* const kToolboxText =
     "1.添加号码文件。\r\n"
     "2.选择号码类型:组选或直选。例如[123 456]和[312 789]两个文件,按组选求交集得到123,按直选求交集则没有号码。\r\n"
     "3.选择运算方式:交集、反集、并集或反交集。\r\n"
-    "4.设置容错范围。例如三个文件分别是\"123 456\"、\"123 236\"、\"123 456\",容错范围0-0得到123,容错范围0-1得到123 456。\r\n"
+    "4.设置容错范围。例如三个文件分别是\"123 456\"、\"123 236\"、\"123 456\",容错范围0-0得到123,容错范围0-1得到123 "
+    "456。\r\n"
     "明白了吗?";
 
 // Places a loaded box centred on the main window, topOffset twips below its top edge.
@@ -188,12 +189,18 @@ void HelpButtonClick(Program& prog, int index) {
 
 void LinkLabelClick(Program& prog, const std::string& name, int index) {
     const auto& s = prog.session.settings;
-    if (name == "Label13" && index == 0) openWebPage(prog, s[kHomePageEntry]);
-    else if (name == "Label19" && index == 6) openWebPage(prog, s[kHomePageEntry]);
-    else if (name == "Label6" && index == 3) openWebPage(prog, s[kForumBaseEntry] + "BBS");
-    else if (name == "Label6" && index == 1) prog.host.openWithDesktop(kContactChat1);
-    else if (name == "Label6" && index == 2) prog.host.openWithDesktop(kContactChat2);
-    else if (name == "Label6" && index == 4) prog.host.openWithDesktop(kContactMail);
+    if (name == "Label13" && index == 0)
+        openWebPage(prog, s[kHomePageEntry]);
+    else if (name == "Label19" && index == 6)
+        openWebPage(prog, s[kHomePageEntry]);
+    else if (name == "Label6" && index == 3)
+        openWebPage(prog, s[kForumBaseEntry] + "BBS");
+    else if (name == "Label6" && index == 1)
+        prog.host.openWithDesktop(kContactChat1);
+    else if (name == "Label6" && index == 2)
+        prog.host.openWithDesktop(kContactChat2);
+    else if (name == "Label6" && index == 4)
+        prog.host.openWithDesktop(kContactMail);
 }
 
 void bindMenus(Program& prog) {

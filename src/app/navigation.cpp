@@ -58,8 +58,7 @@ void confirmBaseForNextIssue(Program& prog) {
     const auto& grid = prog.form1.get<forms::Grid>("msf");
     const std::string last = grid.text(grid.rows() - 1, 1);
     const std::string next = nextIssueTag(prog.session.lotteryKind, last);
-    if (prog.form1.control("jcFrames5").caption().find(next) == std::string::npos)
-        prog.session.baseSetReady = false;
+    if (prog.form1.control("jcFrames5").caption().find(next) == std::string::npos) prog.session.baseSetReady = false;
 }
 
 void giveToolboxPictures(Form& f) {
@@ -73,9 +72,9 @@ void giveToolboxPictures(Form& f) {
 void showSoftwarePage(Program& prog) {
     Form& f = prog.form1;
     auto& web = f.get<forms::WebView>("webr1");
-    waitFor(prog.host, [&] { return prog.webLoadsPending == 0; }, std::chrono::seconds(30));
-    if (!isSoftwarePage(web.html()))
-        loadWebFile(web, (prog.session.dataFolder / "allsoft.htm").string());
+    waitFor(
+        prog.host, [&] { return prog.webLoadsPending == 0; }, std::chrono::seconds(30));
+    if (!isSoftwarePage(web.html())) loadWebFile(web, (prog.session.dataFolder / "allsoft.htm").string());
     showTab(f, 12);
     showResultPanel(f, false);
     moveArrow(f, 12);
@@ -186,9 +185,7 @@ void ShowPage(Program& prog, int index) {
             }
             if (s.hooks.rebuildHistoryGrid) s.hooks.rebuildHistoryGrid();
             break;
-        case 9:
-            giveToolboxPictures(f);
-            break;
+        case 9: giveToolboxPictures(f); break;
         case 10: {
             auto& upgrade = f.control("jcFrames19");
             const auto& base = f.control("jcFrames7");
@@ -196,8 +193,7 @@ void ShowPage(Program& prog, int index) {
             upgrade.setHeight(base.height());
             break;
         }
-        default:
-            break;
+        default: break;
     }
 
     f.setEnabled(true);

@@ -95,8 +95,8 @@ std::vector<std::string> resultPictureLines(const std::string& windowCaption, co
 
 void ExportNumbersPicture(Program& prog) {
     forms::Form& f = prog.form1;
-    const std::string path = numbers::AskFileName(prog.host, false, "保存结果", numbers::DialogMode::Picture,
-                                                  captionOf(f, "jcFrames5"));
+    const std::string path =
+        numbers::AskFileName(prog.host, false, "保存结果", numbers::DialogMode::Picture, captionOf(f, "jcFrames5"));
     if (forms::utf8::length(path) <= 4) return;  // a cancelled picture dialog gives ".BMP"
     if (upper(path).find(kKeyword) != std::string::npos) {
         makeDataRoot(prog);
@@ -115,9 +115,9 @@ void ExportNumbersPicture(Program& prog) {
         forms::Control* c = f.find(name, index);
         return c ? c->text() : std::string();
     };
-    for (const std::string& line : resultPictureLines(f.caption(), captionOf(f, "jcFrames5"),
-                                                      captionOf(f, "Label22", 3), captionOf(f, "Label22", 4),
-                                                      text("Text1"), text("Text2")))
+    for (const std::string& line :
+         resultPictureLines(f.caption(), captionOf(f, "jcFrames5"), captionOf(f, "Label22", 3),
+                            captionOf(f, "Label22", 4), text("Text1"), text("Text2")))
         picture.print(line);
 
     // A picture that could not be saved is reported, so that nobody takes it for saved; the

@@ -90,7 +90,8 @@ void presetFilterPage(Presets& s) {
     s.with<CheckBox>("Check3", -1, [](CheckBox& c) { c.setVisible(false); });
 
     const std::string shared = s.picture("Command22", 0);
-    for (int i = 1; i <= 40; ++i) s.with<CommandButton>("Command22", i, [&](CommandButton& b) { b.setPicture(shared); });
+    for (int i = 1; i <= 40; ++i)
+        s.with<CommandButton>("Command22", i, [&](CommandButton& b) { b.setPicture(shared); });
     s.with<CommandButton>("Command4568", 0, [&](CommandButton& b) { b.setPicture(shared); });
 
     for (int i : {6, 7, 8}) s.with<ComboBox>("Combo7", i, [](ComboBox& c) { c.addItem("3-3"); });
@@ -137,7 +138,8 @@ void presetOtherPages(Presets& s, const data::Session& session) {
     s.with<ProgressBar>("XPPRT2", -1, [](ProgressBar& b) { b.setForeColor(rgb(228, 134, 74)); });
     if (auto* strip = findControl<TabStrip>(s.f_, "XTab4", 0)) {
         Colour c = strip->backColor();
-        for (const char* name : {"Frame1", "Frame2", "Frame3"}) s.with<Frame>(name, -1, [&](Frame& fr) { fr.setBackColor(c); });
+        for (const char* name : {"Frame1", "Frame2", "Frame3"})
+            s.with<Frame>(name, -1, [&](Frame& fr) { fr.setBackColor(c); });
     }
 
     // One-click page.

@@ -17,8 +17,7 @@ BarsShown barsForWindow(double width, double height) {
     return {width + 100 < kContentWidth, height + 100 < kContentHeight};
 }
 
-BarsShown barsWhenMinMax(BarsShown client, double screenWidth, double screenHeight, double width,
-                         double height) {
+BarsShown barsWhenMinMax(BarsShown client, double screenWidth, double screenHeight, double width, double height) {
     if (screenWidth + 200 > width) client.horizontal = false;
     if (screenHeight + 200 > height) client.vertical = false;
     return client;
@@ -96,14 +95,9 @@ void resizeMainWindow(Form& f, ResizeState& s, const forms::ScreenInfo& screen) 
     }
 
     switch (snapFor(f.width(), f.height())) {
-        case Snap::Height:
-            setWindowHeight(f, kContentHeight);
-            return;
-        case Snap::Width:
-            setWindowWidth(f, kContentWidth);
-            return;
-        case Snap::None:
-            break;
+        case Snap::Height: setWindowHeight(f, kContentHeight); return;
+        case Snap::Width: setWindowWidth(f, kContentWidth); return;
+        case Snap::None: break;
     }
 
     s.savedHeight = static_cast<int>(std::lround(f.height()));
@@ -158,9 +152,7 @@ void scrollHelpVertically(Form& f) {
 }
 
 void bindResizeHandlers(Form& f, ResizeState& s) {
-    f.onForm(forms::Event::Resize, [&s](forms::EventArgs& e) {
-        resizeMainWindow(e.form, s, e.form.host().screen());
-    });
+    f.onForm(forms::Event::Resize, [&s](forms::EventArgs& e) { resizeMainWindow(e.form, s, e.form.host().screen()); });
     f.on("HS1234", forms::Event::Change, [](forms::EventArgs& e) { scrollContentHorizontally(e.form); });
     f.on("VS1234", forms::Event::Change, [](forms::EventArgs& e) { scrollContentVertically(e.form); });
     f.on("HSHS", forms::Event::Change, [](forms::EventArgs& e) { scrollHelpHorizontally(e.form); });

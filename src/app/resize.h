@@ -30,8 +30,7 @@ BarsShown barsForClient(double scaleWidth, double scaleHeight);
 // The bars of a window in the normal state, decided by its outer size.
 BarsShown barsForWindow(double width, double height);
 // A minimized or maximized window: a bar stays only where the window exceeds the screen by 200.
-BarsShown barsWhenMinMax(BarsShown client, double screenWidth, double screenHeight, double width,
-                         double height);
+BarsShown barsWhenMinMax(BarsShown client, double screenWidth, double screenHeight, double width, double height);
 
 // A window larger than the frame snaps back, the height first; one dimension per resize.
 enum class Snap { None, Height, Width };

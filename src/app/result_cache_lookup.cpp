@@ -8,8 +8,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-ResultCacheLookup::ResultCacheLookup(std::string text, int keyLength)
-    : text_(std::move(text)), keyLength_(keyLength) {
+ResultCacheLookup::ResultCacheLookup(std::string text, int keyLength) : text_(std::move(text)), keyLength_(keyLength) {
     if (keyLength_ < 1 || keyLength_ > 18) return;
     const auto len = static_cast<std::size_t>(keyLength_);
     std::uint64_t top = 1;  // 10^(L-1): keeps the last L digits of a run

@@ -83,8 +83,7 @@ void showSplash(Program& prog) {
     buildSplash(prog);
     forms::Form& f = prog.fpicture56;
     const forms::ScreenInfo screen = prog.host.screen();
-    f.move(screen.widthTwips / 2 - f.width() / 2, screen.heightTwips / 2 - f.height() / 2, f.width(),
-           f.height());
+    f.move(screen.widthTwips / 2 - f.width() / 2, screen.heightTwips / 2 - f.height() / 2, f.width(), f.height());
     prog.splash.ticked = false;
     f.show(false);
     f.raiseForm(Event::Resize);

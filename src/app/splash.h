@@ -10,8 +10,8 @@ namespace app {
 struct Program;
 
 struct SplashState {
-    int cycle = 8;  // SplashCycle: one run of the bar takes cycle x 10 ticks
-    int ticks = 0;  // SplashTicks: ticks of the current run
+    int cycle = 8;        // SplashCycle: one run of the bar takes cycle x 10 ticks
+    int ticks = 0;        // SplashTicks: ticks of the current run
     bool ticked = false;  // the window has ticked since it was shown: it is on screen
 };
 

@@ -150,8 +150,7 @@ constexpr const char* kRestoreImpossibleMessage = "备份文件缺失或已损�
 constexpr const char* kResolutionHint =
     "你好,为了更好地看见软件的所有功能,请把分辨率设置为 1024 X 768 ,谢谢 ,设置方法: 右击--桌面--属性--设置--屏幕分辨率";
 constexpr const char* kForumPath = "BBs/dispbbs.asp?boardid=15&Id=3060";
-constexpr const char* kTempFolderMessage =
-    "临时目录读取出错 请先重启电脑后再删除 QZQTEMP 这个目录,然后再打开本软件 ";
+constexpr const char* kTempFolderMessage = "临时目录读取出错 请先重启电脑后再删除 QZQTEMP 这个目录,然后再打开本软件 ";
 constexpr const char* kUpdateQuestion = "请问是否现在更新开奖号,建议点  [是] ";
 constexpr const char* kHistoryPageHint = "请点击第2项:<<历史成绩查看>> 就可以使用软件了";
 
@@ -202,8 +201,8 @@ bool restoreBackups(data::Session& s) {
 // The history failed its check: the damaged-data question. Either answer ends the program.
 void damagedHistory(Program& prog) {
     data::Session& s = prog.session;
-    const forms::Answer a = prog.host.message(s.settings[data::kDamagedDataMessage], forms::Buttons::OKCancel,
-                                              forms::Icon::Information);
+    const forms::Answer a =
+        prog.host.message(s.settings[data::kDamagedDataMessage], forms::Buttons::OKCancel, forms::Icon::Information);
     if (a != forms::Answer::OK) {
         prog.host.quit(0);
         return;
@@ -252,7 +251,8 @@ struct StartUp {
 bool showSplashAndMakeDataRoot(StartUp& c) {
     c.host.yield();
     showSplash(c.prog);
-    waitFor(c.host, [&] { return c.prog.splash.ticked || !c.prog.fpicture56.loaded(); }, milliseconds(2000));
+    waitFor(
+        c.host, [&] { return c.prog.splash.ticked || !c.prog.fpicture56.loaded(); }, milliseconds(2000));
 
     data::Session& s = c.s;
     s.dataRoot = platform::dataHome() / "FernoData";
@@ -353,7 +353,8 @@ void countTheStart(StartUp& c) {
     s.settings[data::kStartCount] = nextStartCount(s.settings[data::kStartCount]);
     data::SaveSettings(s, c.host);
     if (platform::Val(s.settings[data::kStartCount]) < 2) {
-        if (needsResolutionHint(c.screen)) c.host.message(kResolutionHint, forms::Buttons::OK, forms::Icon::Information);
+        if (needsResolutionHint(c.screen))
+            c.host.message(kResolutionHint, forms::Buttons::OK, forms::Icon::Information);
         openWebPage(c.prog, s.settings[data::kServerBaseUrl3] + kForumPath);
     }
 }
@@ -434,8 +435,8 @@ void startUp(Program& prog) {
 }
 
 bool confirmShutdown(Program& prog) {
-    const forms::Answer a = prog.host.message("请问是否退出本软件!", forms::Buttons::OKCancel,
-                                              forms::Icon::Information, 1);
+    const forms::Answer a =
+        prog.host.message("请问是否退出本软件!", forms::Buttons::OKCancel, forms::Icon::Information, 1);
     if (a != forms::Answer::OK) return false;
     // Every other window of the program that is open closes through its own Unload; the main
     // window itself is unloaded by the caller when this returns true.

@@ -85,8 +85,10 @@ void DrawEntryKeyPress(forms::EventArgs& e, const Session& s) {
     const int i = e.index;
     forms::Form& form1 = e.form;
     if (k == kEnter) {
-        if (i >= 0 && i < 2) form1.setFocus(&DrawEntryBox(form1, i + 1));
-        else if (i > 2 && form1.has("MEUPDATAText", i + 1)) form1.setFocus(&form1.control("MEUPDATAText", i + 1));
+        if (i >= 0 && i < 2)
+            form1.setFocus(&DrawEntryBox(form1, i + 1));
+        else if (i > 2 && form1.has("MEUPDATAText", i + 1))
+            form1.setFocus(&form1.control("MEUPDATAText", i + 1));
         return;
     }
     if (i < 0 || i > 2) return;

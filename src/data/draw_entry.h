@@ -19,8 +19,8 @@ KnownRecords KnownRecordsOf(const forms::ListBox& historyList);
 std::string HistoryCountText(long long n);
 
 // Accessors for the controls by their meaning.
-forms::ListBox& HistoryList(const forms::Form& form1);       // MEUPDATALIST1
-forms::Label& HistoryCountLabel(const forms::Form& form1);   // Label1(50)
+forms::ListBox& HistoryList(const forms::Form& form1);          // MEUPDATALIST1
+forms::Label& HistoryCountLabel(const forms::Form& form1);      // Label1(50)
 forms::TextBox& DrawEntryBox(const forms::Form& form1, int i);  // MEUPDATAText(0..2)
 
 // Adds the record made of the three entry boxes to the history list unless it is known, and

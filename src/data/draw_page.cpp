@@ -136,7 +136,8 @@ void DownloadDrawPage(DownloadService& downloads, int serverIndex) {
     std::string last;
     if (f.has("MEUPDATALIST1")) {
         const auto& list = HistoryList(f);
-        if (list.listCount() > 0) last = list.item(list.listCount() - 1).substr(0, static_cast<std::size_t>(IssueLength(s.lotteryKind)));
+        if (list.listCount() > 0)
+            last = list.item(list.listCount() - 1).substr(0, static_cast<std::size_t>(IssueLength(s.lotteryKind)));
     }
 
     auto* bar = f.find("XPPRT1");

@@ -32,8 +32,7 @@ std::vector<PendingDraw> FindPendingDraws(const std::string& page, const std::st
 
 // ParseDrawPage: empties W21F5MSFV(1) and fills it from the page file (GBK, read when longer
 // than 20 bytes) with the draws after `last`, one row each and an empty last row.
-void ParseDrawPage(forms::Form& form1, const std::filesystem::path& pageFile, const std::string& last,
-                   int lotteryKind);
+void ParseDrawPage(forms::Form& form1, const std::filesystem::path& pageFile, const std::string& last, int lotteryKind);
 
 // Empties a grid to one empty row.
 void EmptyGrid(forms::Grid& g);

@@ -106,9 +106,9 @@ bool SaveHistory(Session& s, forms::Host& host, const std::string& historyText) 
     // The history and the settings that hold its check value are replaced together: a program
     // stopped at any moment leaves the old pair or the new one, never one of each.
     auto path = HistoryFilePath(s);
-    const bool written =
-        path && platform::writeFilesTogether(s.dataFolder, {{s.settings[kHistoryFileName], stored},
-                                                            {SettingsFileName(s.lotteryKind), SettingsFileBytes(s.settings)}});
+    const bool written = path && platform::writeFilesTogether(
+                                     s.dataFolder, {{s.settings[kHistoryFileName], stored},
+                                                    {SettingsFileName(s.lotteryKind), SettingsFileBytes(s.settings)}});
     if (!written) {
         // Entry 7 stays true to the history on disk.
         s.settings[kHistoryCheckValue] = HistoryCheckValue(s);

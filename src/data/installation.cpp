@@ -163,7 +163,8 @@ void WriteShippedInstallation(const ShippedGame& game, const fs::path& sourceDir
     writeOrThrow(outDir / "softtype6.txt", std::string(game.softType) + "\r\n");
     writeOrThrow(outDir / "dataNAME.txt", std::string(game.dataName) + "\r\n");
     // The news text followed by the marker that starts the result cache.
-    writeOrThrow(outDir / "NEW.TXT", gbkLines(readOrThrow(sourceDir / "news.txt")) + platform::toGbk(Session{}.versionText + "开始从这里开始"));
+    writeOrThrow(outDir / "NEW.TXT", gbkLines(readOrThrow(sourceDir / "news.txt")) +
+                                         platform::toGbk(Session{}.versionText + "开始从这里开始"));
     writeOrThrow(outDir / "allsoft.htm", gbkLines(readOrThrow(sourceDir / "allsoft.htm")));
     writeOrThrow(outDir / "HELP.htm", readOrThrow(sourceDir / "HELP.htm"));
 }

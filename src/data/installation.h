@@ -13,10 +13,10 @@ namespace data {
 
 struct ShippedGame {
     int lotteryKind;
-    const char* folder;        // "3d", "p3", "ssl", "ssc"
-    const char* softType;      // first line of softtype6.txt
-    const char* dataName;      // first line of dataNAME.txt
-    const char* historyCsv;    // draw list kept beside the sources; empty: the game ships no draws
+    const char* folder;      // "3d", "p3", "ssl", "ssc"
+    const char* softType;    // first line of softtype6.txt
+    const char* dataName;    // first line of dataNAME.txt
+    const char* historyCsv;  // draw list kept beside the sources; empty: the game ships no draws
 };
 
 const std::vector<ShippedGame>& ShippedGames();

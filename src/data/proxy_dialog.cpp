@@ -122,9 +122,8 @@ void BuildProxyDialog(Form& f, Session& s) {
         d.control(kPanel).move(0, 0, d.width() - 50, d.height() - 150);
         d.get<ComboBox>("Combo1").setListIndex(2);  // "HTTP"
     });
-    f.on("Check3", Event::Click, [](EventArgs& e) {
-        e.form.control("Frame4").setVisible(e.form.get<CheckBox>("Check3").checked());
-    });
+    f.on("Check3", Event::Click,
+         [](EventArgs& e) { e.form.control("Frame4").setVisible(e.form.get<CheckBox>("Check3").checked()); });
     f.on("Check4", Event::Click, [](EventArgs& e) {
         setVisible(e.form, {"Label12", "Label11", "Text10", "Text9"}, e.form.get<CheckBox>("Check4").checked());
     });

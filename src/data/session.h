@@ -31,9 +31,9 @@ struct SettingsTable {
 // Calls from a lower layer into a higher one, registered by the program at start. Each is
 // optional: an unset hook does nothing.
 struct Hooks {
-    std::function<void(int)> showPage;              // ShowPage (index)
-    std::function<void(int)> updateDrawHistory;     // UpdateDrawHistory (server)
-    std::function<void()> backtestHistoryRow;       // BacktestHistoryRow
+    std::function<void(int)> showPage;           // ShowPage (index)
+    std::function<void(int)> updateDrawHistory;  // UpdateDrawHistory (server)
+    std::function<void()> backtestHistoryRow;    // BacktestHistoryRow
     // Those of the given history rows whose base holds their draw (the history page's pass).
     std::function<std::vector<int>(const std::vector<int>&)> baseHitRows;
     std::function<void(int)> runPredictionCommand;  // RunPredictionCommand (index)
@@ -48,12 +48,12 @@ struct Hooks {
 
 struct Session {
     int lotteryKind = kD3;
-    fs::path programFolder;   // the executable's folder
-    fs::path dataRoot;        // <data home>/FernoData
-    fs::path dataFolder;      // dataRoot/Ferno/<name of dataNAME.txt>
-    fs::path tempFolder;      // dataFolder/QZQTEMP
-    fs::path scratchFolder;   // tempFolder/TEMP
-    fs::path backupFolder;    // dataFolder/<entry 9>, or dataFolder when entry 9 is empty
+    fs::path programFolder;  // the executable's folder
+    fs::path dataRoot;       // <data home>/FernoData
+    fs::path dataFolder;     // dataRoot/Ferno/<name of dataNAME.txt>
+    fs::path tempFolder;     // dataFolder/QZQTEMP
+    fs::path scratchFolder;  // tempFolder/TEMP
+    fs::path backupFolder;   // dataFolder/<entry 9>, or dataFolder when entry 9 is empty
     std::string versionText = "9.0";
     std::string versionLabel;
     SettingsTable settings;

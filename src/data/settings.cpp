@@ -66,7 +66,9 @@ bool WriteSettingsFile(Session& s) {
     return platform::writeFileAtomic(SettingsFilePath(s), SettingsFileBytes(s.settings));
 }
 
-void ReportSaveFailure(forms::Host& host) { host.message(kSaveFailedMessage, forms::Buttons::OK, forms::Icon::Critical); }
+void ReportSaveFailure(forms::Host& host) {
+    host.message(kSaveFailedMessage, forms::Buttons::OK, forms::Icon::Critical);
+}
 
 bool SaveSettings(Session& s, forms::Host& host) {
     if (WriteSettingsFile(s)) return true;

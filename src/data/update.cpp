@@ -215,8 +215,10 @@ bool fetchUpdateFiles(UpdateRun& r) {
     r.u.downloads.Stop();
     if (gotContainer && gotIndex) return true;
     r.u.downloads.Stop();
-    if (notStored) ReportSaveFailure(r.host);
-    else r.host.message(DownloadFailedMessage(), Buttons::OK, Icon::Information);
+    if (notStored)
+        ReportSaveFailure(r.host);
+    else
+        r.host.message(DownloadFailedMessage(), Buttons::OK, Icon::Information);
     return false;
 }
 
@@ -267,8 +269,10 @@ bool mergeSettings(UpdateRun& r) {
     const std::string settingsName = SettingsFileName(s.lotteryKind);
     auto settingsPart =
         std::find_if(r.parts.begin(), r.parts.end(), [&](const UpdatePart& p) { return p.name == settingsName; });
-    if (settingsPart != r.parts.end()) ParseSettings(table, settingsPart->bytes);
-    else if (auto local = platform::readFile(r.folder / settingsName)) ParseSettings(table, *local);
+    if (settingsPart != r.parts.end())
+        ParseSettings(table, settingsPart->bytes);
+    else if (auto local = platform::readFile(r.folder / settingsName))
+        ParseSettings(table, *local);
     if (table[kHistoryFileName] != r.parts.front().name) {
         r.host.message(kDamagedDownloadMessage, Buttons::OK, Icon::Critical);
         return false;
@@ -278,8 +282,10 @@ bool mergeSettings(UpdateRun& r) {
     table[kStartCount] = s.settings[kStartCount];
     table[kForumPageSwitch] = kForumPageSwitchText;
     const std::string settingsBytes = SettingsFileBytes(table);
-    if (settingsPart != r.parts.end()) settingsPart->bytes = settingsBytes;
-    else r.parts.push_back({settingsName, settingsBytes});
+    if (settingsPart != r.parts.end())
+        settingsPart->bytes = settingsBytes;
+    else
+        r.parts.push_back({settingsName, settingsBytes});
     return true;
 }
 
@@ -299,7 +305,8 @@ bool installParts(UpdateRun& r) {
 }  // namespace
 
 std::string DownloadFailedMessage() {
-    return std::string("下载失败,请换别的服务器下载或关了防火墙再试或者看看  <<代理服务器>> 是否设置正确,如果还是不行请联系 ") +
+    return std::string(
+               "下载失败,请换别的服务器下载或关了防火墙再试或者看看  <<代理服务器>> 是否设置正确,如果还是不行请联系 ") +
            kSupportContact + " 我们会帮助你的!";
 }
 
@@ -356,8 +363,8 @@ std::string LastDrawQuestion(int lotteryKind, const std::string& L, const forms:
             if (c && c->kind() == forms::Kind::ListBox)
                 t = static_cast<forms::ListBox*>(c)->item(static_cast<int>(n) - 1);
         }
-        return "上一期的数据是[" + left(L, 8) + "-" + mid(L, 9, 2) + "期,开奖时间" + t + " ,当期开奖号是[" + right(L, 3) +
-               closing;
+        return "上一期的数据是[" + left(L, 8) + "-" + mid(L, 9, 2) + "期,开奖时间" + t + " ,当期开奖号是[" +
+               right(L, 3) + closing;
     }
     if (lotteryKind == kSSC)
         return "上一期的数据是[" + left(L, 8) + "-" + mid(L, 9, 3) + "期  ,当期开奖号是[" + right(L, 3) + closing;

@@ -26,9 +26,7 @@ void replaceAll(std::string& s, const std::string& from, const std::string& to) 
     }
 }
 
-void refuse(const Run& r, const char* text) {
-    r.form.host().message(text, forms::Buttons::OK, forms::Icon::Critical);
-}
+void refuse(const Run& r, const char* text) { r.form.host().message(text, forms::Buttons::OK, forms::Icon::Critical); }
 
 // The group forms of the numbers a line hit: the digits of the nested run's two silent lists,
 // cut into groups of three and sorted.

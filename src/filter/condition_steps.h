@@ -66,10 +66,10 @@ bool IsBlank(const std::string& text);
 
 // A condition value text as entries 0 and 6 read it.
 struct ConditionValue {
-    bool hasRange = false;   // the text contains "最"
-    std::string valuePart;   // the text before the first "最" (the whole text without a range)
-    long lowest = 0;         // a: the digits of the four characters after "最少出"; 0 without any
-    long highest = 0;        // b: likewise after "最多出"
+    bool hasRange = false;     // the text contains "最"
+    std::string valuePart;     // the text before the first "最" (the whole text without a range)
+    long lowest = 0;           // a: the digits of the four characters after "最少出"; 0 without any
+    long highest = 0;          // b: likewise after "最多出"
     bool highestOpen = false;  // no "最多" at all: no upper bound
     bool inRange(long count) const { return lowest <= count && (highestOpen || count <= highest); }
 };

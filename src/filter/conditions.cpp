@@ -112,8 +112,10 @@ ConditionValue ReadConditionValue(const std::string& text) {
     std::size_t least = text.find("最少");
     if (least != std::string::npos) v.lowest = boundAfter(text, least);
     std::size_t upper = text.find("最多");
-    if (upper != std::string::npos) v.highest = boundAfter(text, upper);
-    else v.highestOpen = true;
+    if (upper != std::string::npos)
+        v.highest = boundAfter(text, upper);
+    else
+        v.highestOpen = true;
     return v;
 }
 
@@ -139,12 +141,10 @@ void ApplyCondition(forms::Form& form, numbers::UndoHistory& undo, RunContext& c
 
 std::shared_ptr<FilterState> bindConditionHandlers(app::Program& p) {
     auto state = std::make_shared<FilterState>();
-    p.form1.on("Command22", forms::Event::Click, [&p, state](forms::EventArgs& e) {
-        ApplyCondition(e.form, p.session.undo, state->run, e.index);
-    });
-    p.form1.on("Text5", forms::Event::Click, [state](forms::EventArgs& e) {
-        PickConditionValue(e.form, state->picker, e.index);
-    });
+    p.form1.on("Command22", forms::Event::Click,
+               [&p, state](forms::EventArgs& e) { ApplyCondition(e.form, p.session.undo, state->run, e.index); });
+    p.form1.on("Text5", forms::Event::Click,
+               [state](forms::EventArgs& e) { PickConditionValue(e.form, state->picker, e.index); });
     return state;
 }
 

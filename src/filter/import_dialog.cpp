@@ -48,8 +48,10 @@ void confirmImport(Form& dlg, Form& form1, ImportState& state) {
     if (dlg.control(kPanel).caption() == kCandidateCaption) {
         app::candidateGroup6List(form1).setText(n.group6);
         app::candidateGroup3List(form1).setText(n.group3);
-        if (Control* l = form1.find("Label12", 0)) l->setCaption("组 选 6 数 据 共 " + SpacedCount(n.group6Count) + " 注");
-        if (Control* l = form1.find("Label12", 1)) l->setCaption("组 选 3 数 据 共 " + SpacedCount(n.group3Count) + " 注");
+        if (Control* l = form1.find("Label12", 0))
+            l->setCaption("组 选 6 数 据 共 " + SpacedCount(n.group6Count) + " 注");
+        if (Control* l = form1.find("Label12", 1))
+            l->setCaption("组 选 3 数 据 共 " + SpacedCount(n.group3Count) + " 注");
         state.importDone = true;
     } else {
         app::conditionValueBox(form1, 9).setText(n.group6 + n.group3);
@@ -78,8 +80,10 @@ std::string ToHalfWidth(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     for (char32_t c : utf8::decode(text)) {
-        if (c >= 0xFF01 && c <= 0xFF5E) c -= 0xFEE0;
-        else if (c == 0x3000) c = ' ';
+        if (c >= 0xFF01 && c <= 0xFF5E)
+            c -= 0xFEE0;
+        else if (c == 0x3000)
+            c = ' ';
         out += utf8::encode(c);
     }
     return out;

@@ -24,19 +24,21 @@ struct ListEntries {
 };
 
 constexpr ListEntries kLists[] = {
-    {0, 22, 25, 27, "请先选择要删除的分解式"},
-    {1, 23, 28, 30, "请先选择左边列表上要删除的条件"},
-    {2, 24, 31, 33, "请先选择要删除的复式"},
-    {3, 34, 35, 37, "请先选择左边列表上要删除的条件"},
+    {0, 22, 25, 27, "请先选择要删除的分解式"},         {1, 23, 28, 30, "请先选择左边列表上要删除的条件"},
+    {2, 24, 31, 33, "请先选择要删除的复式"},           {3, 34, 35, 37, "请先选择左边列表上要删除的条件"},
     {4, 21, 38, 40, "请先选择左边列表上要删除的条件"},
 };
 
 const ListEntries* entriesOf(int index, Op& op) {
     for (const ListEntries& e : kLists) {
-        if (index == e.add) op = Op::Add;
-        else if (index == e.remove) op = Op::Remove;
-        else if (index == e.clear) op = Op::Clear;
-        else continue;
+        if (index == e.add)
+            op = Op::Add;
+        else if (index == e.remove)
+            op = Op::Remove;
+        else if (index == e.clear)
+            op = Op::Clear;
+        else
+            continue;
         return &e;
     }
     return nullptr;
@@ -139,16 +141,14 @@ void RunListConditionEntry(Form& f, int index) {
     if (!e) return;
     auto& list = f.get<ListBox>("List5", e->list);
     switch (op) {
-        case Op::Add:
-            add(f, *e);
-            break;
+        case Op::Add: add(f, *e); break;
         case Op::Remove:
-            if (list.listIndex() < 0) inform(f, e->noSelection);
-            else list.removeItem(list.listIndex());
+            if (list.listIndex() < 0)
+                inform(f, e->noSelection);
+            else
+                list.removeItem(list.listIndex());
             break;
-        case Op::Clear:
-            list.clear();
-            break;
+        case Op::Clear: list.clear(); break;
     }
 }
 

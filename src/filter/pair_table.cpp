@@ -16,7 +16,8 @@ namespace {
 constexpr double kWidth = 9000, kHeight = 7800;
 
 const char* const kExplanation[] = {
-    "说明:两码合差值的计算网上有两种计算方法,为了方便不同的用户我们特别制作了两种合差表给用户选择,请用户选择你熟悉的合差表!",
+    "说明:两码合差值的计算网上有两种计算方法,为了方便不同的用户我们特别制作了两种合差表给用户选择,"
+    "请用户选择你熟悉的合差表!",
     "合差的计算方法是:",
     "第一种:绝对值表,就是两个数相加相减,如果相减得出负数,则去掉负号",
     "例如:26的两码合差是:2+6=8 2-6=-4 则两码合差就是48",
@@ -59,7 +60,8 @@ std::string PairTableText(bool plus10) {
 }
 
 void BuildPairTableDialog(Form& dlg, Form& form1) {
-    auto& panel = app::beginFixedDialog(dlg, form1.host(), "选择合差表", kWidth, kHeight, "请选择合差表" + std::string(11, ' '));
+    auto& panel =
+        app::beginFixedDialog(dlg, form1.host(), "选择合差表", kWidth, kHeight, "请选择合差表" + std::string(11, ' '));
     panel.move(60, 60, kWidth - 240, kHeight - 540);
 
     std::string explanation;

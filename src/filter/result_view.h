@@ -25,9 +25,9 @@ namespace filter {
 // What the filtered-out view holds while it shows.
 struct ResultViewState {
     bool holding = false;
-    std::string kept6, kept3;          // the kept lists as they stood at the switch
+    std::string kept6, kept3;  // the kept lists as they stood at the switch
     std::string keptLabel6, keptLabel3;
-    std::string shown6, shown3;        // what the view wrote into the lists
+    std::string shown6, shown3;  // what the view wrote into the lists
 };
 
 // Click of Option2: holds the lists and captions, writes the numbers of the imported base whose

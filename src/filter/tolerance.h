@@ -43,7 +43,8 @@ void HitRangeRewrite(forms::TextBox& box);
 // rewrite Text5(4); every other index does nothing.
 void RefreshHitRangeText(forms::Form& f, int index);
 
-// Binds the four handlers (Check1, XTab2, Option7, Option5) on Form1 and registers FilterTabChanged as the session's hook.
+// Binds the four handlers (Check1, XTab2, Option7, Option5) on Form1 and registers FilterTabChanged as the session's
+// hook.
 void bindToleranceHandlers(app::Program& p);
 
 }  // namespace filter

@@ -189,9 +189,8 @@ void RunTolerance(Form& f, numbers::UndoHistory& undo, RunContext& ctx, int inde
 }
 
 void bindToleranceRun(app::Program& p, std::shared_ptr<FilterState> state) {
-    p.form1.on("Command4568", Event::Click, [&p, state](EventArgs& e) {
-        RunTolerance(e.form, p.session.undo, state->run, e.index);
-    });
+    p.form1.on("Command4568", Event::Click,
+               [&p, state](EventArgs& e) { RunTolerance(e.form, p.session.undo, state->run, e.index); });
 }
 
 }  // namespace filter

@@ -26,12 +26,24 @@ void complementOfBox12(Form& f) {
 // The picker mode of a box; 0 for a box that opens no picker.
 int pickerModeOf(int box) {
     switch (box) {
-        case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 10: case 11: case 13: case 15:
-            return box;
-        case 16: case 17: case 18: case 19: case 20:
-            return 2;
-        default:
-            return 0;
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 10:
+        case 11:
+        case 13:
+        case 15: return box;
+        case 16:
+        case 17:
+        case 18:
+        case 19:
+        case 20: return 2;
+        default: return 0;
     }
 }
 

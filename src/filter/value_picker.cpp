@@ -37,7 +37,8 @@ std::vector<std::string> kindValues(const std::string& kind) {
     if (kind == "大数和") return sums([](int v) { return v == 0 || v >= 5; });
     if (kind == "小数和") return sums([](int v) { return v <= 12; });
     if (kind == "质数和") return sums([](int v) { return v <= 17 || v == 19 || v == 21; });
-    if (kind == "合数和") return sums([](int v) { return v == 0 || v == 4 || v == 6 || v == 8 || v == 9 || v == 10 || v >= 12; });
+    if (kind == "合数和")
+        return sums([](int v) { return v == 0 || v == 4 || v == 6 || v == 8 || v == 9 || v == 10 || v >= 12; });
     return {};
 }
 
@@ -140,8 +141,14 @@ const std::vector<std::string>& PairCodes() {
 std::vector<std::string> PickerValues(int mode, const std::string& kindText) {
     switch (mode) {
         case 1: return range(0, 27, true);
-        case 2: case 3: case 5: case 6: case 11: case 13: return range(0, 9, false);
-        case 4: case 10: return PairCodes();
+        case 2:
+        case 3:
+        case 5:
+        case 6:
+        case 11:
+        case 13: return range(0, 9, false);
+        case 4:
+        case 10: return PairCodes();
         case 7: return range(0, 9, true);
         case 8: return {"000", "001", "011", "002", "012", "022", "111", "112", "122", "222"};
         case 15: return kindValues(kindText);

@@ -28,7 +28,10 @@ void Control::move(double l, double t, double w, double h) {
     if (w < 0) w = 0;
     if (h < 0) h = 0;
     if (l == left_ && t == top_ && w == width_ && h == height_) return;
-    left_ = l; top_ = t; width_ = w; height_ = h;
+    left_ = l;
+    top_ = t;
+    width_ = w;
+    height_ = h;
     changed(Prop::Geometry);
 }
 
@@ -53,13 +56,46 @@ void Control::setText(const std::string& s) {
     textChanged();
 }
 
-void Control::setBackColor(Colour c) { if (back_ != c) { back_ = c; changed(Prop::Colour); } }
-void Control::setForeColor(Colour c) { if (fore_ != c) { fore_ = c; changed(Prop::Colour); } }
-void Control::setBold(bool b) { if (bold_ != b) { bold_ = b; changed(Prop::Font); } }
-void Control::setFontSize(double pt) { if (fontSize_ != pt) { fontSize_ = pt; changed(Prop::Font); } }
-void Control::setFontName(const std::string& n) { if (fontName_ != n) { fontName_ = n; changed(Prop::Font); } }
-void Control::setToolTip(const std::string& s) { toolTip_ = s; changed(Prop::Other); }
-void Control::setPicture(const std::string& id) { if (picture_ != id) { picture_ = id; changed(Prop::Picture); } }
+void Control::setBackColor(Colour c) {
+    if (back_ != c) {
+        back_ = c;
+        changed(Prop::Colour);
+    }
+}
+void Control::setForeColor(Colour c) {
+    if (fore_ != c) {
+        fore_ = c;
+        changed(Prop::Colour);
+    }
+}
+void Control::setBold(bool b) {
+    if (bold_ != b) {
+        bold_ = b;
+        changed(Prop::Font);
+    }
+}
+void Control::setFontSize(double pt) {
+    if (fontSize_ != pt) {
+        fontSize_ = pt;
+        changed(Prop::Font);
+    }
+}
+void Control::setFontName(const std::string& n) {
+    if (fontName_ != n) {
+        fontName_ = n;
+        changed(Prop::Font);
+    }
+}
+void Control::setToolTip(const std::string& s) {
+    toolTip_ = s;
+    changed(Prop::Other);
+}
+void Control::setPicture(const std::string& id) {
+    if (picture_ != id) {
+        picture_ = id;
+        changed(Prop::Picture);
+    }
+}
 
 // ---- TextBox ------------------------------------------------------------------------------
 
@@ -112,13 +148,18 @@ std::string ComboBox::item(int i) const {
     return items_[static_cast<std::size_t>(i)];
 }
 
-void ComboBox::addItem(const std::string& s) { items_.push_back(s); changed(Prop::Items); }
+void ComboBox::addItem(const std::string& s) {
+    items_.push_back(s);
+    changed(Prop::Items);
+}
 
 void ComboBox::removeItem(int i) {
     if (i < 0 || i >= listCount()) return;
     items_.erase(items_.begin() + i);
-    if (listIndex_ == i) listIndex_ = -1;
-    else if (listIndex_ > i) --listIndex_;
+    if (listIndex_ == i)
+        listIndex_ = -1;
+    else if (listIndex_ > i)
+        --listIndex_;
     changed(Prop::Items);
 }
 
@@ -171,8 +212,10 @@ void ListBox::removeItem(int i) {
     if (i < 0 || i >= listCount()) return;
     items_.erase(items_.begin() + i);
     selected_.erase(selected_.begin() + i);
-    if (listIndex_ == i) listIndex_ = -1;
-    else if (listIndex_ > i) --listIndex_;
+    if (listIndex_ == i)
+        listIndex_ = -1;
+    else if (listIndex_ > i)
+        --listIndex_;
     changed(Prop::Items);
 }
 

@@ -117,9 +117,16 @@ class Label : public ControlOf<Label, Kind::Label> {
 public:
     using ControlOf::ControlOf;
     int alignment() const { return alignment_; }  // 0 left, 1 right, 2 centre
-    void setAlignment(int a) { alignment_ = a; changed(Prop::Other); }
+    void setAlignment(int a) {
+        alignment_ = a;
+        changed(Prop::Other);
+    }
     bool transparent() const { return transparent_; }
-    void setTransparent(bool t) { transparent_ = t; changed(Prop::Colour); }
+    void setTransparent(bool t) {
+        transparent_ = t;
+        changed(Prop::Colour);
+    }
+
 private:
     int alignment_ = 0;
     bool transparent_ = true;
@@ -129,22 +136,36 @@ class TextBox : public ControlOf<TextBox, Kind::TextBox> {
 public:
     TextBox(std::string name, int index);
     bool multiLine() const { return multiLine_; }
-    void setMultiLine(bool v) { multiLine_ = v; changed(Prop::Other); }
+    void setMultiLine(bool v) {
+        multiLine_ = v;
+        changed(Prop::Other);
+    }
     bool locked() const { return locked_; }
-    void setLocked(bool v) { locked_ = v; changed(Prop::Other); }
+    void setLocked(bool v) {
+        locked_ = v;
+        changed(Prop::Other);
+    }
     bool password() const { return password_; }
-    void setPassword(bool v) { password_ = v; changed(Prop::Other); }
+    void setPassword(bool v) {
+        password_ = v;
+        changed(Prop::Other);
+    }
     int maxLength() const { return maxLength_; }  // 0: no limit
     void setMaxLength(int v) { maxLength_ = v; }
     bool scrollBars() const { return scrollBars_; }
-    void setScrollBars(bool v) { scrollBars_ = v; changed(Prop::Other); }
+    void setScrollBars(bool v) {
+        scrollBars_ = v;
+        changed(Prop::Other);
+    }
     // Caret position and selection, in characters of the text.
     int selStart() const { return selStart_; }
     void setSelStart(int v);
     int selLength() const { return selLength_; }
     void setSelLength(int v);
+
 protected:
     void textChanged() override;
+
 private:
     bool multiLine_ = false;
     bool locked_ = false;
@@ -167,6 +188,7 @@ public:
     int value() const { return value_; }
     void setValue(int v);
     bool checked() const { return value_ == 1; }
+
 private:
     int value_ = 0;
 };
@@ -178,6 +200,7 @@ public:
     // Selecting clears the other option buttons of the same container and raises Click, but
     // only when the selection changes. Clearing from code raises nothing.
     void setValue(bool v);
+
 private:
     friend class Form;
     bool value_ = false;
@@ -198,9 +221,14 @@ public:
     void setListIndex(int i);
     // 0 drop-down combo (editable), 2 drop-down list
     int style() const { return style_; }
-    void setStyle(int s) { style_ = s; changed(Prop::Other); }
+    void setStyle(int s) {
+        style_ = s;
+        changed(Prop::Other);
+    }
+
 protected:
     void textChanged() override;
+
 private:
     std::vector<std::string> items_;
     int listIndex_ = -1;
@@ -221,17 +249,27 @@ public:
     bool sorted() const { return sorted_; }
     void setSorted(bool v) { sorted_ = v; }
     bool checkStyle() const { return checkStyle_; }
-    void setCheckStyle(bool v) { checkStyle_ = v; changed(Prop::Other); }
+    void setCheckStyle(bool v) {
+        checkStyle_ = v;
+        changed(Prop::Other);
+    }
     // 0: one column that scrolls down; n: the items fill n columns of the width, top to bottom.
     int columns() const { return columns_; }
-    void setColumns(int n) { columns_ = n; changed(Prop::Other); }
+    void setColumns(int n) {
+        columns_ = n;
+        changed(Prop::Other);
+    }
     bool selected(int i) const;
     void setSelected(int i, bool v);
     // -1: no item. Changing it raises Click.
     int listIndex() const { return listIndex_; }
     void setListIndex(int i);
     int topIndex() const { return topIndex_; }
-    void setTopIndex(int i) { topIndex_ = i; changed(Prop::Value); }
+    void setTopIndex(int i) {
+        topIndex_ = i;
+        changed(Prop::Value);
+    }
+
 private:
     std::vector<std::string> items_;
     std::vector<char> selected_;
@@ -247,9 +285,16 @@ class Frame : public ControlOf<Frame, Kind::Frame> {
 public:
     using ControlOf::ControlOf;
     int style() const { return style_; }
-    void setStyle(int s) { style_ = s; changed(Prop::Other); }
+    void setStyle(int s) {
+        style_ = s;
+        changed(Prop::Other);
+    }
     bool border() const { return border_; }
-    void setBorder(bool b) { border_ = b; changed(Prop::Other); }
+    void setBorder(bool b) {
+        border_ = b;
+        changed(Prop::Other);
+    }
+
 private:
     int style_ = 0;
     bool border_ = true;
@@ -267,9 +312,13 @@ public:
     void setActiveTab(int t);
     // Tabs the user does not see or click (a page container).
     bool tabsHidden() const { return tabsHidden_; }
-    void setTabsHidden(bool h) { tabsHidden_ = h; changed(Prop::Other); }
+    void setTabsHidden(bool h) {
+        tabsHidden_ = h;
+        changed(Prop::Other);
+    }
     int tabStyle() const { return tabStyle_; }
     void setTabStyle(int s) { tabStyle_ = s; }
+
 private:
     std::vector<std::string> tabs_;
     int active_ = 0;
@@ -285,7 +334,12 @@ public:
     void setValue(int v);
     int min() const { return min_; }
     int max() const { return max_; }
-    void setRange(int lo, int hi) { min_ = lo; max_ = hi; changed(Prop::Value); }
+    void setRange(int lo, int hi) {
+        min_ = lo;
+        max_ = hi;
+        changed(Prop::Value);
+    }
+
 private:
     int value_ = 0, min_ = 0, max_ = 100;
 };
@@ -294,19 +348,33 @@ class ScrollBar : public ControlOf<ScrollBar, Kind::ScrollBar> {
 public:
     using ControlOf::ControlOf;
     bool vertical() const { return vertical_; }
-    void setVertical(bool v) { vertical_ = v; changed(Prop::Other); }
+    void setVertical(bool v) {
+        vertical_ = v;
+        changed(Prop::Other);
+    }
     int value() const { return value_; }
     // Changing the value raises Change.
     void setValue(int v);
     int min() const { return min_; }
     int max() const { return max_; }
-    void setRange(int lo, int hi) { min_ = lo; max_ = hi; changed(Prop::Value); }
+    void setRange(int lo, int hi) {
+        min_ = lo;
+        max_ = hi;
+        changed(Prop::Value);
+    }
     int smallChange() const { return small_; }
     int largeChange() const { return large_; }
-    void setSteps(int small, int large) { small_ = small; large_ = large; }
+    void setSteps(int small, int large) {
+        small_ = small;
+        large_ = large;
+    }
     // Size of the thumb in percent of the track.
     int thumbPercent() const { return thumb_; }
-    void setThumbPercent(int p) { thumb_ = p; changed(Prop::Value); }
+    void setThumbPercent(int p) {
+        thumb_ = p;
+        changed(Prop::Value);
+    }
+
 private:
     bool vertical_ = true;
     int value_ = 0, min_ = 0, max_ = 100, small_ = 1, large_ = 10, thumb_ = 10;
@@ -333,6 +401,7 @@ public:
     // Prints one line at the current position and moves to the next line.
     void print(const std::string& line);
     void cls();
+
 private:
     std::vector<PrintedText> printed_;
     double curX_ = 0, curY_ = 0;
@@ -354,7 +423,11 @@ class Timer : public ControlOf<Timer, Kind::Timer> {
 public:
     using ControlOf::ControlOf;
     int interval() const { return interval_; }  // milliseconds; 0 never ticks
-    void setInterval(int ms) { interval_ = ms; changed(Prop::Value); }
+    void setInterval(int ms) {
+        interval_ = ms;
+        changed(Prop::Value);
+    }
+
 private:
     int interval_ = 0;
 };
@@ -363,7 +436,11 @@ class Menu : public ControlOf<Menu, Kind::Menu> {
 public:
     using ControlOf::ControlOf;
     bool checked() const { return checked_; }
-    void setChecked(bool c) { checked_ = c; changed(Prop::Value); }
+    void setChecked(bool c) {
+        checked_ = c;
+        changed(Prop::Value);
+    }
+
 private:
     bool checked_ = false;
 };
@@ -375,6 +452,7 @@ public:
     const std::string& address() const { return address_; }
     const std::string& html() const { return html_; }
     void show(const std::string& address, const std::string& html);
+
 private:
     std::string address_;
     std::string html_;

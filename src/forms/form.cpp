@@ -173,11 +173,8 @@ void Form::click(Control& c) {
             cb.setValue(cb.value() == 1 ? 0 : 1);
             return;
         }
-        case Kind::OptionButton:
-            static_cast<OptionButton&>(c).setValue(true);
-            return;
-        default:
-            raise(c, Event::Click);
+        case Kind::OptionButton: static_cast<OptionButton&>(c).setValue(true); return;
+        default: raise(c, Event::Click);
     }
 }
 
@@ -211,13 +208,9 @@ void Form::setWindowState(WindowState s) {
     formChanged(Prop::Geometry);
 }
 
-double Form::scaleWidth() const {
-    return state_ == WindowState::Minimized ? 0 : std::max(0.0, width_ - nonClientW_);
-}
+double Form::scaleWidth() const { return state_ == WindowState::Minimized ? 0 : std::max(0.0, width_ - nonClientW_); }
 
-double Form::scaleHeight() const {
-    return state_ == WindowState::Minimized ? 0 : std::max(0.0, height_ - nonClientH_);
-}
+double Form::scaleHeight() const { return state_ == WindowState::Minimized ? 0 : std::max(0.0, height_ - nonClientH_); }
 
 void Form::setNonClientSize(double w, double h) {
     nonClientW_ = w;
@@ -262,8 +255,10 @@ void Form::show(bool modal) {
     if (!loaded_) return;
     visible_ = true;
     formChanged(Prop::Visible);
-    if (modal) host().showModal(*this);
-    else host().showForm(*this);
+    if (modal)
+        host().showModal(*this);
+    else
+        host().showForm(*this);
 }
 
 void Form::hide() {
@@ -299,8 +294,7 @@ bool dispatch(Host* host, const std::function<void()>& work) {
     if (host) {
         try {
             host->message("程序运行出错: " + what, Buttons::OK, Icon::Critical);
-        } catch (...) {
-        }
+        } catch (...) {}
     }
     return false;
 }

@@ -27,9 +27,9 @@ public:
 
 struct EventArgs {
     Form& form;
-    Control* control;  // null for form events
-    int index;         // the control's index in its array, -1 outside one
-    int key = 0;       // KeyPress: the character code; set to 0 to drop the key
+    Control* control;     // null for form events
+    int index;            // the control's index in its array, -1 outside one
+    int key = 0;          // KeyPress: the character code; set to 0 to drop the key
     bool cancel = false;  // QueryUnload: set to keep the form
 };
 using Handler = std::function<void(EventArgs&)>;
@@ -76,7 +76,9 @@ public:
         return static_cast<T&>(c);
     }
     template <class T>
-    ControlArray<T> array(const std::string& name) const { return ControlArray<T>(this, name); }
+    ControlArray<T> array(const std::string& name) const {
+        return ControlArray<T>(this, name);
+    }
     // The indexes of a control array, ascending.
     std::vector<int> indexes(const std::string& name) const;
     // Every control in the order it was added (parents before children).
@@ -117,16 +119,28 @@ public:
     bool visible() const { return visible_; }
     bool loaded() const { return loaded_; }
     bool topMost() const { return topMost_; }
-    void setTopMost(bool t) { topMost_ = t; formChanged(Prop::Other); }
+    void setTopMost(bool t) {
+        topMost_ = t;
+        formChanged(Prop::Other);
+    }
     // Window without border and title bar (the splash window).
     bool borderless() const { return borderless_; }
-    void setBorderless(bool b) { borderless_ = b; formChanged(Prop::Other); }
+    void setBorderless(bool b) {
+        borderless_ = b;
+        formChanged(Prop::Other);
+    }
     // A dialog window of fixed size, without minimise or maximise box.
     bool fixedDialog() const { return fixedDialog_; }
-    void setFixedDialog(bool b) { fixedDialog_ = b; formChanged(Prop::Other); }
+    void setFixedDialog(bool b) {
+        fixedDialog_ = b;
+        formChanged(Prop::Other);
+    }
     // Whether the window offers a maximise box.
     bool maxButton() const { return maxButton_; }
-    void setMaxButton(bool b) { maxButton_ = b; formChanged(Prop::Other); }
+    void setMaxButton(bool b) {
+        maxButton_ = b;
+        formChanged(Prop::Other);
+    }
     // Window state as the view reports it: normal, minimized or maximized.
     WindowState windowState() const { return state_; }
     void setWindowState(WindowState s);
@@ -188,6 +202,7 @@ public:
     std::vector<int> indexes() const { return form_->indexes(name_); }
     std::size_t size() const { return indexes().size(); }
     const std::string& name() const { return name_; }
+
 private:
     const Form* form_;
     std::string name_;

@@ -52,12 +52,16 @@ void Grid::setRows(int n) {
     }
     if (n < d_->rows) {
         for (auto it = d_->overflow.begin(); it != d_->overflow.end();) {
-            if (static_cast<int>(it->first >> 20) >= n) it = d_->overflow.erase(it);
-            else ++it;
+            if (static_cast<int>(it->first >> 20) >= n)
+                it = d_->overflow.erase(it);
+            else
+                ++it;
         }
         for (auto it = d_->rowHeights.begin(); it != d_->rowHeights.end();) {
-            if (it->first >= n) it = d_->rowHeights.erase(it);
-            else ++it;
+            if (it->first >= n)
+                it = d_->rowHeights.erase(it);
+            else
+                ++it;
         }
     }
     d_->rows = n;
@@ -80,16 +84,26 @@ void Grid::setCols(int n) {
             for (StyleIndex i : d_->styleIndex[c]) release(i);
         d_->styleIndex.resize(static_cast<std::size_t>(n));
         for (auto it = d_->overflow.begin(); it != d_->overflow.end();) {
-            if (static_cast<int>(it->first & 0xFFFFF) >= n) it = d_->overflow.erase(it);
-            else ++it;
+            if (static_cast<int>(it->first & 0xFFFFF) >= n)
+                it = d_->overflow.erase(it);
+            else
+                ++it;
         }
     }
     if (d_->col >= n) d_->col = std::max(0, n - 1);
     gridChanged();
 }
 
-void Grid::setFixedRows(int n) { detach(); d_->fixedRows = std::max(0, n); gridChanged(); }
-void Grid::setFixedCols(int n) { detach(); d_->fixedCols = std::max(0, n); gridChanged(); }
+void Grid::setFixedRows(int n) {
+    detach();
+    d_->fixedRows = std::max(0, n);
+    gridChanged();
+}
+void Grid::setFixedCols(int n) {
+    detach();
+    d_->fixedCols = std::max(0, n);
+    gridChanged();
+}
 
 const std::string& Grid::text(int r, int c) const {
     if (!inRange(r, c)) return kEmpty;
@@ -196,8 +210,10 @@ void Grid::setStyle(int r, int c, StyleIndex from, const Style& s, int step, std
     StyleIndex to = intern(s);
     const std::uint64_t key = styleKey(r, c);
     if (from == kOverflow) d_->overflow.erase(key);
-    if (to == kOverflow) d_->overflow[key] = s;
-    else ++d_->uses[to];
+    if (to == kOverflow)
+        d_->overflow[key] = s;
+    else
+        ++d_->uses[to];
     ++d_->styledCells;
     release(from);
     d_->styleIndex[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] = to;
@@ -275,9 +291,21 @@ void Grid::setCellBold(int r, int c, bool b) {
     changeStyle(r, c, 2, b ? 1u : 0u, [b](Style& s) { s.bold = b; });
 }
 
-void Grid::setCellDefaultBack(Colour c) { detach(); d_->defaultBack = c; gridChanged(); }
-void Grid::setFixedBack(Colour c) { detach(); d_->fixedBack = c; gridChanged(); }
-void Grid::setBackColorBkg(Colour c) { detach(); d_->bkg = c; gridChanged(); }
+void Grid::setCellDefaultBack(Colour c) {
+    detach();
+    d_->defaultBack = c;
+    gridChanged();
+}
+void Grid::setFixedBack(Colour c) {
+    detach();
+    d_->fixedBack = c;
+    gridChanged();
+}
+void Grid::setBackColorBkg(Colour c) {
+    detach();
+    d_->bkg = c;
+    gridChanged();
+}
 
 void Grid::setRow(int r) {
     if (r < 0 || r >= rows()) return;

@@ -71,7 +71,11 @@ public:
     double rowHeight(int r) const;
     void setRowHeight(int r, double h);
     double defaultRowHeight() const { return d_->defaultRowHeight; }
-    void setDefaultRowHeight(double h) { detach(); d_->defaultRowHeight = h; gridChanged(); }
+    void setDefaultRowHeight(double h) {
+        detach();
+        d_->defaultRowHeight = h;
+        gridChanged();
+    }
     int colAlignment(int c) const;
     void setColAlignment(int c, int a);
 
@@ -93,9 +97,9 @@ private:
     };
     struct StyleHash {
         std::size_t operator()(const Style& s) const {
-            return std::hash<std::uint64_t>()((std::uint64_t{s.back} << 32 | s.fore) ^
-                                              (std::uint64_t{s.hasBack} << 61 | std::uint64_t{s.hasFore} << 62 |
-                                               std::uint64_t{s.bold} << 63));
+            return std::hash<std::uint64_t>()(
+                (std::uint64_t{s.back} << 32 | s.fore) ^
+                (std::uint64_t{s.hasBack} << 61 | std::uint64_t{s.hasFore} << 62 | std::uint64_t{s.bold} << 63));
         }
     };
     // Palette index 0: the cell has no style of its own. kOverflow: the style is in the overflow map
@@ -114,10 +118,10 @@ private:
         int rows = 2;
         int fixedRows = 1, fixedCols = 1;
         std::vector<std::vector<std::string>> cells;  // cells[col][row]
-        std::vector<Style> palette{Style{}};            // palette[0] is unused
-        std::vector<std::uint32_t> uses{0};             // cells using each palette entry
-        std::vector<StyleIndex> unused;                 // entries whose uses fell to 0, each once
-        std::vector<bool> listed{false};                // the entry is in unused
+        std::vector<Style> palette{Style{}};          // palette[0] is unused
+        std::vector<std::uint32_t> uses{0};           // cells using each palette entry
+        std::vector<StyleIndex> unused;               // entries whose uses fell to 0, each once
+        std::vector<bool> listed{false};              // the entry is in unused
         std::unordered_map<Style, StyleIndex, StyleHash> paletteIndex;
         std::vector<std::vector<StyleIndex>> styleIndex;  // [col][row]; empty: no styled cell in the column
         std::unordered_map<std::uint64_t, Style> overflow;

@@ -54,10 +54,10 @@ enum class Prop {
     Text,
     Colour,
     Font,
-    Value,     // check/option value, progress/scroll value, list index, active tab
-    Items,     // combo/list items, tab captions
+    Value,  // check/option value, progress/scroll value, list index, active tab
+    Items,  // combo/list items, tab captions
     Picture,
-    Grid,      // any change of a grid's cells or shape
+    Grid,  // any change of a grid's cells or shape
     Caret,
     Other,
 };

@@ -4,7 +4,7 @@ namespace forms::utf8 {
 
 namespace {
 bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-}
+}  // namespace
 
 int length(const std::string& s) {
     int n = 0;

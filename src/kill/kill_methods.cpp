@@ -45,7 +45,8 @@ constexpr KillMethod kMethods[] = {
 std::span<const KillMethod> KillMethodTable() { return kMethods; }
 
 const KillMethod* FindKillMethod(int index) {
-    auto it = std::find_if(std::begin(kMethods), std::end(kMethods), [&](const KillMethod& m) { return m.index == index; });
+    auto it =
+        std::find_if(std::begin(kMethods), std::end(kMethods), [&](const KillMethod& m) { return m.index == index; });
     return it == std::end(kMethods) ? nullptr : &*it;
 }
 

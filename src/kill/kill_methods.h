@@ -15,8 +15,8 @@ struct KillMethod {
     const char* caption;
     const char* name;
     Family family;
-    bool magenta;     // the tolerance box "容错" is enabled after this method
-    bool only3D;      // offered in a 3D installation only
+    bool magenta;  // the tolerance box "容错" is enabled after this method
+    bool only3D;   // offered in a 3D installation only
 };
 
 // The 28 methods in index order (indices 0, 7, 8, 9, 15 and 33 have none).

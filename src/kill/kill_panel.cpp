@@ -40,8 +40,10 @@ void prepareResultGrid(const Grid& history, Grid& result) {
 // simple one.
 void dispatch(int kind, const Grid& history, Grid& result, int index) {
     if (IsCompositeMethod(index)) {
-        if (kind == data::kP3) composite::BacktestCompositeP3(history, result, index);
-        else if (kind == data::kD3 || kind == data::kSSL || kind == data::kSSC) composite::BacktestComposite3DSslSsc(history, result, index);
+        if (kind == data::kP3)
+            composite::BacktestCompositeP3(history, result, index);
+        else if (kind == data::kD3 || kind == data::kSSL || kind == data::kSSC)
+            composite::BacktestComposite3DSslSsc(history, result, index);
         return;
     }
     switch (kind) {

@@ -87,8 +87,8 @@ struct Run {
         static const std::vector<std::string> span = {"期号", "开奖号", "跨度1"};
         static const std::vector<std::string> combination = {"期号", "开奖号", "1", "2", "3", "4", "5", "错误个数"};
         static const std::vector<std::string> banker = {"期号", "开奖号", "胆码1", "中出个数"};
-        const auto& cells = method.block == Block::SumTail ? sumTail
-                            : method.block == Block::Span  ? span
+        const auto& cells = method.block == Block::SumTail  ? sumTail
+                            : method.block == Block::Span   ? span
                             : method.block == Block::Banker ? banker
                                                             : combination;
         for (std::size_t c = 0; c < cells.size(); ++c) result.setText(0, static_cast<int>(c), cells[c]);
@@ -135,8 +135,10 @@ struct Run {
         std::string wrong;
         for (int j = 0; j < 5; ++j) {
             char k = kills[static_cast<std::size_t>(j)];
-            if (k != '0' + target) mark(i, j + 2);
-            else if (wrong.find(k) == std::string::npos) wrong += k;
+            if (k != '0' + target)
+                mark(i, j + 2);
+            else if (wrong.find(k) == std::string::npos)
+                wrong += k;
         }
         result.setText(i, 7, std::to_string(wrong.size()));
     }
@@ -209,7 +211,8 @@ struct Run {
 
 void backtestSimple(SimpleGame game, const Grid& history, Grid& result, int index) {
     const int draws = std::max(history.rows() - 1, 0);
-    Run run{history, result, game, index, methodOf(game, index), draws, std::string(static_cast<std::size_t>(draws), '*')};
+    Run run{
+        history, result, game, index, methodOf(game, index), draws, std::string(static_cast<std::size_t>(draws), '*')};
     result.beginUpdate();
     run.prepare();
     if (run.method.block != Block::None) {
@@ -222,8 +225,12 @@ void backtestSimple(SimpleGame game, const Grid& history, Grid& result, int inde
 
 }  // namespace
 
-void BacktestSimple3D(const Grid& history, Grid& result, int index) { backtestSimple(SimpleGame::D3, history, result, index); }
-void BacktestSimpleP3(const Grid& history, Grid& result, int index) { backtestSimple(SimpleGame::P3, history, result, index); }
+void BacktestSimple3D(const Grid& history, Grid& result, int index) {
+    backtestSimple(SimpleGame::D3, history, result, index);
+}
+void BacktestSimpleP3(const Grid& history, Grid& result, int index) {
+    backtestSimple(SimpleGame::P3, history, result, index);
+}
 void BacktestSimpleSslSsc(const Grid& history, Grid& result, int index) {
     backtestSimple(SimpleGame::SslSsc, history, result, index);
 }

@@ -29,14 +29,16 @@ std::string bankerSet(const composite::Formula& f, std::size_t k, int a, int b, 
 
 std::array<char, 5> combinationKills(std::span<const composite::Formula> fs, int a, int b, int c) {
     std::array<char, 5> out{};
-    for (std::size_t i = 0; i < out.size() && i < fs.size(); ++i) out[i] = CombinationDigitText(composite::Evaluate(fs[i], a, b, c)).back();
+    for (std::size_t i = 0; i < out.size() && i < fs.size(); ++i)
+        out[i] = CombinationDigitText(composite::Evaluate(fs[i], a, b, c)).back();
     return out;
 }
 
 std::vector<SimplePredictions> buildTable(SimpleGame game) {
     std::vector<SimplePredictions> table;
     table.reserve(1000);
-    for (int n = 0; n < 1000; ++n) table.push_back(ComputePredictions(SimpleFormulas(game), game == SimpleGame::D3, n / 100, n / 10 % 10, n % 10));
+    for (int n = 0; n < 1000; ++n)
+        table.push_back(ComputePredictions(SimpleFormulas(game), game == SimpleGame::D3, n / 100, n / 10 % 10, n % 10));
     return table;
 }
 

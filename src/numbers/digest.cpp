@@ -47,7 +47,8 @@ DigestConstants DigestConstants::rfc1321() {
 DigestConstants DigestConstants::installation() {
     DigestConstants c = rfc1321();
     c.initialWords = integrity::kDigestInitialWords;
-    for (const auto& own : integrity::kDigestOwnAdditive) c.additive.at(static_cast<std::size_t>(own.step - 1)) = own.value;
+    for (const auto& own : integrity::kDigestOwnAdditive)
+        c.additive.at(static_cast<std::size_t>(own.step - 1)) = own.value;
     c.rotations = integrity::kDigestRotations;
     c.lengthFactor = integrity::kDigestLengthFactor;
     return c;
@@ -64,7 +65,8 @@ std::string Class1::RegisterD() const { return std::to_string(static_cast<std::i
 
 std::string Class1::Md5_String_Calc(const std::string& text) {
     std::string bytes = platform::toGbk(text);
-    return Md5_Bytes_Calc(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    return Md5_Bytes_Calc(
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
 
 std::string Class1::Md5_Bytes_Calc(std::span<const std::uint8_t> bytes) {
@@ -81,7 +83,8 @@ std::string Class1::Md5_Bytes_Calc(std::span<const std::uint8_t> bytes) {
 
 std::string Class1::Md5_File_Calc(const std::filesystem::path& path) {
     std::string bytes = platform::readFileOrEmpty(path);
-    return Md5_Bytes_Calc(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    return Md5_Bytes_Calc(
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
 
 std::string Class1::GetValues() const {
@@ -143,10 +146,22 @@ void Class1::TransformBlock(const std::uint8_t* block) {
         std::uint32_t f;
         int k;
         switch (round) {
-            case 0: f = (b & c) | (~b & d); k = i; break;
-            case 1: f = (b & d) | (c & ~d); k = (1 + 5 * i) % 16; break;
-            case 2: f = b ^ c ^ d; k = (5 + 3 * i) % 16; break;
-            default: f = c ^ (b | ~d); k = (7 * i) % 16; break;
+            case 0:
+                f = (b & c) | (~b & d);
+                k = i;
+                break;
+            case 1:
+                f = (b & d) | (c & ~d);
+                k = (1 + 5 * i) % 16;
+                break;
+            case 2:
+                f = b ^ c ^ d;
+                k = (5 + 3 * i) % 16;
+                break;
+            default:
+                f = c ^ (b | ~d);
+                k = (7 * i) % 16;
+                break;
         }
         std::uint32_t sum = a + f + x[k] + k_.additive[static_cast<std::size_t>(step)];
         a = b + LongLeftRotate(sum, k_.rotations[static_cast<std::size_t>(round)][static_cast<std::size_t>(i % 4)]);

@@ -14,8 +14,8 @@ namespace numbers {
 
 struct DigestConstants {
     std::array<std::uint32_t, 4> initialWords{};
-    std::array<std::uint32_t, 64> additive{};           // by step, 0 to 63
-    std::array<std::array<int, 4>, 4> rotations{};      // four per round
+    std::array<std::uint32_t, 64> additive{};       // by step, 0 to 63
+    std::array<std::array<int, 4>, 4> rotations{};  // four per round
     std::uint32_t lengthFactor = 8;
 
     // The constants of RFC 1321: with them the digest is the standard MD5.

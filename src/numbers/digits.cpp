@@ -75,13 +75,17 @@ std::string DigitsOnly(const std::string& text) {
 std::string SortDigits(const std::string& s, bool descending) {
     if (isAscii(s)) {
         std::string out = s;
-        if (descending) std::sort(out.begin(), out.end(), std::greater<>());
-        else std::sort(out.begin(), out.end());
+        if (descending)
+            std::sort(out.begin(), out.end(), std::greater<>());
+        else
+            std::sort(out.begin(), out.end());
         return out;
     }
     std::u32string cs = chars(s);
-    if (descending) std::stable_sort(cs.begin(), cs.end(), std::greater<>());
-    else std::stable_sort(cs.begin(), cs.end());
+    if (descending)
+        std::stable_sort(cs.begin(), cs.end(), std::greater<>());
+    else
+        std::stable_sort(cs.begin(), cs.end());
     return text(cs);
 }
 
@@ -129,7 +133,9 @@ std::string SpanText(const std::string& number) {
     return std::to_string(*std::max_element(v.begin(), v.end()) - *std::min_element(v.begin(), v.end()));
 }
 
-std::string SumTailText(const std::string& number) { return std::string(1, static_cast<char>('0' + SumTailOf(number))); }
+std::string SumTailText(const std::string& number) {
+    return std::string(1, static_cast<char>('0' + SumTailOf(number)));
+}
 
 int SumTailOf(const std::string& number) {
     auto v = values(number);

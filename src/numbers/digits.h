@@ -48,10 +48,10 @@ int SumTailOf(const std::string& number);
 // MaxMinAddTail and MaxMinProductTail take the first and last character of all characters sorted
 // ascending (smallest and largest digit of a three-digit number); the other two the first three
 // values d1, d2, d3.
-int MaxMinAddTail(const std::string& number);      // last digit of largest + smallest
-int MaxMinProductTail(const std::string& number);  // last digit of largest x smallest
-int PairProductTailSum(const std::string& number); // last digit of (d1d2 % 10 + d1d3 % 10 + d2d3 % 10)
-int TripleProductTail(const std::string& number);  // last digit of d1 x d2 x d3
+int MaxMinAddTail(const std::string& number);       // last digit of largest + smallest
+int MaxMinProductTail(const std::string& number);   // last digit of largest x smallest
+int PairProductTailSum(const std::string& number);  // last digit of (d1d2 % 10 + d1d3 % 10 + d2d3 % 10)
+int TripleProductTail(const std::string& number);   // last digit of d1 x d2 x d3
 
 // Targets of the sum-tail/span combination kills, each 0 to 9, from the sum tail t and the span s
 // of the first three values: the last digit of s + t, the last digit of t × s, and |t - s|.

@@ -27,8 +27,8 @@ std::string ChosenFileName(bool open, DialogMode mode, const std::vector<std::st
 
 // Shows the open (open true) or save dialog through the host and returns ChosenFileName of the
 // answer. pictureName is the name offered in picture mode (the result panel's caption).
-std::string AskFileName(forms::Host& host, bool open, const std::string& title,
-                        DialogMode mode = DialogMode::Text, const std::string& pictureName = {});
+std::string AskFileName(forms::Host& host, bool open, const std::string& title, DialogMode mode = DialogMode::Text,
+                        const std::string& pictureName = {});
 
 // The text without its trailing blanks, carriage returns and NUL characters.
 std::string TrimBufferTail(const std::string& s);

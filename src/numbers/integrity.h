@@ -73,11 +73,9 @@ inline constexpr std::uint8_t kUnscrambleMode7 = 0x1D;
 // verification viewer's boxes.
 inline constexpr char kScrambledProgramTitle[] = "萨骂嘴绚辱见";
 
-
 // ---- cipher keys (defaults of the installation's settings) ------------------------------------
 // Blowfish keys: the version label in the marker file's name, and the stored draw-page path.
 inline constexpr char kVersionLabelKey[] = "KORUMT2716BQ";
 inline constexpr char kDrawPagePathKey[] = "B7D1E0A9";
-
 
 }  // namespace numbers::integrity

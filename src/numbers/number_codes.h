@@ -31,9 +31,12 @@ inline std::vector<int> groupUniverseCodes(bool withTriples) {
         for (int b = a; b < 10; ++b)
             for (int c = b; c < 10; ++c) {
                 int code = a * 100 + b * 10 + c;
-                if (a != b && b != c) six.push_back(code);
-                else if (a == b && b == c) triples.push_back(code);
-                else three.push_back(code);
+                if (a != b && b != c)
+                    six.push_back(code);
+                else if (a == b && b == c)
+                    triples.push_back(code);
+                else
+                    three.push_back(code);
             }
     six.insert(six.end(), three.begin(), three.end());
     if (withTriples) six.insert(six.end(), triples.begin(), triples.end());

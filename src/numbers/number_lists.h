@@ -50,7 +50,7 @@ std::string FormatNumberList(const std::string& list, bool onePerLine);
 // last piece is skipped); the host, when given, yields once after each piece. With sortKey the
 // key's digits are sorted ascending first. Fails (nothing) when the key's first three characters
 // are not all digits, so the caller skips its statement.
-std::optional<std::string> WeightedSumMatches(const std::string& list, const std::string& key, int limit,
-                                              bool sortKey, forms::Host* host = nullptr);
+std::optional<std::string> WeightedSumMatches(const std::string& list, const std::string& key, int limit, bool sortKey,
+                                              forms::Host* host = nullptr);
 
 }  // namespace numbers

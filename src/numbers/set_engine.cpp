@@ -22,8 +22,8 @@ std::string runOn(const std::vector<int>& numbers) {
 
 // One list slot after normalising: its pieces in order, the numbers it holds, and its text.
 struct NormalList {
-    std::vector<int> pieces;   // three-digit pieces as codes 0..999
-    std::string shortPiece;    // a last piece of one or two digits, or ""
+    std::vector<int> pieces;  // three-digit pieces as codes 0..999
+    std::string shortPiece;   // a last piece of one or two digits, or ""
     std::bitset<1000> held;
 };
 
@@ -133,8 +133,7 @@ const std::string& DirectUniverse() {
     return s;
 }
 
-std::string CombineNumberLists(std::span<std::string> lists, int mode, bool direct, long minMisses,
-                               long maxMisses) {
+std::string CombineNumberLists(std::span<std::string> lists, int mode, bool direct, long minMisses, long maxMisses) {
     std::vector<NormalList> normal;
     normal.reserve(lists.size());
     for (std::string& slot : lists) normal.push_back(normalise(slot, direct));
@@ -143,7 +142,8 @@ std::string CombineNumberLists(std::span<std::string> lists, int mode, bool dire
         std::string out = runOn(normal[0].pieces);
         return out + normal[0].shortPiece;
     }
-    if (mode >= kOnlyFirst && mode <= kInExactlyOne) return lists.size() < 2 ? std::string() : pairwise(lists, normal, mode);
+    if (mode >= kOnlyFirst && mode <= kInExactlyOne)
+        return lists.size() < 2 ? std::string() : pairwise(lists, normal, mode);
     if (mode < kIntersect || mode > kNotIntersect) return {};
 
     // How many lists hold each number: a list counts once however often it holds it.
@@ -169,7 +169,10 @@ std::string CombineNumberLists(std::span<std::string> lists, int mode, bool dire
         long held = holding[static_cast<std::size_t>(u)];
         long misses = n - held;
         bool intersect = minMisses <= misses && misses <= maxMisses;
-        bool keep = mode == kIntersect ? intersect : mode == kInNoList ? held == 0 : mode == kUnion ? held > 0 : !intersect;
+        bool keep = mode == kIntersect  ? intersect
+                    : mode == kInNoList ? held == 0
+                    : mode == kUnion    ? held > 0
+                                        : !intersect;
         if (keep) appendCode(out, u);
     }
     return out;

@@ -16,13 +16,13 @@ const std::string& GroupUniverseWithTriples();
 const std::string& DirectUniverse();
 
 enum CombineMode : int {
-    kIntersect = 1,      // universe numbers lacking from minMisses..maxMisses of the lists
-    kInNoList = 2,       // universe numbers that no list holds
-    kUnion = 3,          // universe numbers that some list holds
-    kNotIntersect = 4,   // universe numbers that kIntersect does not return
-    kOnlyFirst = 5,      // numbers of list 1 that list 2 does not hold
-    kOnlySecond = 6,     // numbers of list 2 that list 1 does not hold
-    kInExactlyOne = 7,   // numbers held by exactly one of lists 1 and 2
+    kIntersect = 1,     // universe numbers lacking from minMisses..maxMisses of the lists
+    kInNoList = 2,      // universe numbers that no list holds
+    kUnion = 3,         // universe numbers that some list holds
+    kNotIntersect = 4,  // universe numbers that kIntersect does not return
+    kOnlyFirst = 5,     // numbers of list 1 that list 2 does not hold
+    kOnlySecond = 6,    // numbers of list 2 that list 1 does not hold
+    kInExactlyOne = 7,  // numbers held by exactly one of lists 1 and 2
 };
 
 // Combines the lists by mode and returns the kept numbers run-on, three digits each.
@@ -34,7 +34,6 @@ enum CombineMode : int {
 // 4 walk the universe (GroupUniverse, or DirectUniverse when direct) in its order; modes 5 to 7
 // walk the pieces of lists 1 and 2, where a short piece counts as held by the other list when it
 // occurs inside that list's normal form. Any other mode gives "".
-std::string CombineNumberLists(std::span<std::string> lists, int mode, bool direct, long minMisses,
-                               long maxMisses);
+std::string CombineNumberLists(std::span<std::string> lists, int mode, bool direct, long minMisses, long maxMisses);
 
 }  // namespace numbers

@@ -52,7 +52,8 @@ void PushUndoStep(forms::Form& form1, UndoHistory& history) {
     three.setText(CanonicalGroupList(three.text()));
     if (history.counter < UndoHistory::kMaxCounter) {
         ++history.counter;
-        history.store(history.counter, {group6Label(form1).caption(), group3Label(form1).caption(), six.text(), three.text()});
+        history.store(history.counter,
+                      {group6Label(form1).caption(), group3Label(form1).caption(), six.text(), three.text()});
     }
     undoButton(form1).setCaption(UndoButtonCaption(history.counter));
 }

@@ -25,8 +25,8 @@ struct UndoStep {
 
 class UndoHistory {
 public:
-    static constexpr int kLastRow = 9999;     // rows 1 to 9999 are kept; row 0 is never used
-    static constexpr int kMaxCounter = 32767; // the counter is a 16-bit number
+    static constexpr int kLastRow = 9999;      // rows 1 to 9999 are kept; row 0 is never used
+    static constexpr int kMaxCounter = 32767;  // the counter is a 16-bit number
 
     // The number of the current step (0 at start). The base import and the history page set it.
     int counter = 0;

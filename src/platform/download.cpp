@@ -97,8 +97,7 @@ void applyProxy(CURL* h, const ProxyConfig& p) {
 
 }  // namespace
 
-DownloadResult Downloader::run(const DownloadRequest& r, Sink& sink, const YieldFn& yield,
-                               const ProgressFn& progress) {
+DownloadResult Downloader::run(const DownloadRequest& r, Sink& sink, const YieldFn& yield, const ProgressFn& progress) {
     DownloadResult res;
     if (!isWebAddress(r.url)) {
         res.status = DownloadStatus::BadRequest;

@@ -40,13 +40,13 @@ struct DownloadRequest {
 
 enum class DownloadStatus {
     Ok,
-    InitFailed,    // the transfer engine could not be set up
-    BadRequest,    // not an http(s) address, or not a plain target file name
-    HttpError,     // the server answered with an error status
-    TooLarge,      // the body exceeded maxBytes
-    Stopped,       // stop() ended it
-    Failed,        // connection or time-out
-    NotStored,     // the body could not be written to its file (a full disk, a read-only folder)
+    InitFailed,  // the transfer engine could not be set up
+    BadRequest,  // not an http(s) address, or not a plain target file name
+    HttpError,   // the server answered with an error status
+    TooLarge,    // the body exceeded maxBytes
+    Stopped,     // stop() ended it
+    Failed,      // connection or time-out
+    NotStored,   // the body could not be written to its file (a full disk, a read-only folder)
 };
 
 struct DownloadResult {

@@ -31,9 +31,12 @@ double Val(const std::string& s) {
             while (i < n) {
                 int d = -1;
                 char c = s[i];
-                if (c >= '0' && c <= '9') d = c - '0';
-                else if (base == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
-                else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+                if (c >= '0' && c <= '9')
+                    d = c - '0';
+                else if (base == 16 && c >= 'a' && c <= 'f')
+                    d = c - 'a' + 10;
+                else if (base == 16 && c >= 'A' && c <= 'F')
+                    d = c - 'A' + 10;
                 if (d < 0 || d >= base) break;
                 // A value no 64-bit integer holds is no number.
                 if (v > (kMaxWhole - static_cast<unsigned>(d)) / static_cast<unsigned>(base)) return 0.0;

@@ -47,8 +47,8 @@ lxw_error fill(lxw_workbook* wb, const TextSheet& sheet) {
         lxw_format* f = r == 0 ? header : text;
         for (int c = 0; c < sheet.cols; ++c) {
             value.assign(sheet.cell(r, c));
-            lxw_error e = worksheet_write_string(ws, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c),
-                                                 value.c_str(), f);
+            lxw_error e =
+                worksheet_write_string(ws, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c), value.c_str(), f);
             if (e != LXW_NO_ERROR) return e;
         }
     }

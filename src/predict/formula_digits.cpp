@@ -11,9 +11,7 @@ const char* const kFillerDigits = "0369147";
 namespace {
 
 // The first or last n characters (code points) of a text.
-std::string firstChars(const std::string& s, int n) {
-    return s.substr(0, forms::utf8::byteOffset(s, n));
-}
+std::string firstChars(const std::string& s, int n) { return s.substr(0, forms::utf8::byteOffset(s, n)); }
 
 std::string lastChars(const std::string& s, int n) {
     int len = forms::utf8::length(s);

@@ -59,7 +59,8 @@ void lockViewOptions(forms::Form& f) {
 std::optional<std::string> PastIssueCaption(int lotteryKind, const std::string& issue, bool hit) {
     switch (lotteryKind) {
         case data::kD3:
-            return "[3D]" + right(issue, 3) + (hit ? "期预测 正确" + std::string(11, ' ') : "期预测" + std::string(17, ' '));
+            return "[3D]" + right(issue, 3) +
+                   (hit ? "期预测 正确" + std::string(11, ' ') : "期预测" + std::string(17, ' '));
         case data::kP3:
             return "[排列3]" + right(issue, 3) +
                    (hit ? "期预测 正确" + std::string(11, ' ') : "期预测" + std::string(17, ' '));
@@ -67,7 +68,8 @@ std::optional<std::string> PastIssueCaption(int lotteryKind, const std::string& 
             return hit ? "时时乐" + right(issue, 4) + "期预测正确" + std::string(11, ' ')
                        : "[时时乐]" + right(issue, 4) + "期预测" + std::string(15, ' ');
         case data::kSSC:
-            return "[时时彩]" + right(issue, 5) + (hit ? "期正确" + std::string(21, ' ') : "期预测" + std::string(15, ' '));
+            return "[时时彩]" + right(issue, 5) +
+                   (hit ? "期正确" + std::string(21, ' ') : "期预测" + std::string(15, ' '));
         default: return std::nullopt;
     }
 }
@@ -99,9 +101,8 @@ std::vector<int> BaseHitRows(app::Program& prog, const std::vector<int>& rows, u
     for (unsigned w = 0; w < workers && !rows.empty(); ++w) runs.push_back(std::make_unique<BaseRun>(prog, false));
 
     std::vector<char> held(rows.size(), 0);
-    RunOnWorkers(prog.host, prog.form1, rows.size(), workers, [&](unsigned w, std::size_t i) {
-        held[i] = PredictBase(*runs[w], rows[i], draws[i]).containsDraw;
-    });
+    RunOnWorkers(prog.host, prog.form1, rows.size(), workers,
+                 [&](unsigned w, std::size_t i) { held[i] = PredictBase(*runs[w], rows[i], draws[i]).containsDraw; });
     std::vector<int> hit;
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (held[i]) hit.push_back(rows[i]);
@@ -120,8 +121,10 @@ void TestBaseResults(app::Program& prog, unsigned workers) {
     std::vector<char> held(static_cast<std::size_t>(std::max(rows, 1)), 0);
     for (int r : hits) held[static_cast<std::size_t>(r)] = 1;
     for (int r = 1; r < rows; ++r) {
-        if (held[static_cast<std::size_t>(r)]) grid.setText(r, 3, kHit);
-        else if (grid.text(r, 3) == kHit) prog.host.message(grid.text(r, 1), forms::Buttons::OK, forms::Icon::None);
+        if (held[static_cast<std::size_t>(r)])
+            grid.setText(r, 3, kHit);
+        else if (grid.text(r, 3) == kHit)
+            prog.host.message(grid.text(r, 1), forms::Buttons::OK, forms::Icon::None);
     }
     if (rows > 1) {
         grid.setRow(rows - 1);

@@ -34,8 +34,10 @@ void restoreFrame(BaseRun& run, const ConditionRunSetup& setup) {
     const BaseRun::FrameState& s = run.frameState(setup.valueBox);
     auto& keep = app::keepDeleteOption(f, setup.keepOption);
     auto& remove = app::keepDeleteOption(f, setup.keepOption + 1);
-    if (s.remove) remove.setValue(true);
-    else if (s.keep) keep.setValue(true);
+    if (s.remove)
+        remove.setValue(true);
+    else if (s.keep)
+        keep.setValue(true);
     if (!s.keep) keep.setValue(false);
     if (!s.remove) remove.setValue(false);
     auto& box = app::conditionValueBox(f, setup.valueBox);

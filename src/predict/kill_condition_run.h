@@ -14,9 +14,9 @@ class BaseRun;
 enum class Collect { Group6, Group3, Both };
 
 struct ConditionRunSetup {
-    int condition;    // index of the condition table: 0 banker, 1 sum, 6 pair
-    int valueBox;     // Text5(valueBox)
-    int keepOption;   // Option7(keepOption), the frame's 保留
+    int condition;   // index of the condition table: 0 banker, 1 sum, 6 pair
+    int valueBox;    // Text5(valueBox)
+    int keepOption;  // Option7(keepOption), the frame's 保留
     Collect collect;
     bool removeUndo;  // PopUndoStep after collecting
 };

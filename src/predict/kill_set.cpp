@@ -16,8 +16,10 @@ const std::vector<std::uint16_t>& universeCodes() {
             for (int b = a; b <= 9; ++b)
                 for (int c = b; c <= 9; ++c) {
                     auto code = static_cast<std::uint16_t>(a * 100 + b * 10 + c);
-                    if (a != b && b != c) six.push_back(code);
-                    else if (!(a == b && b == c)) three.push_back(code);
+                    if (a != b && b != c)
+                        six.push_back(code);
+                    else if (!(a == b && b == c))
+                        three.push_back(code);
                 }
         six.insert(six.end(), three.begin(), three.end());
         return six;

@@ -114,7 +114,8 @@ void runOneClickChain(Chain& c) {
 
 }  // namespace
 
-void RunPredictionCommand(app::Program& prog, filter::RunContext& ctx, int index, const KillMethodRunner& runKillMethod) {
+void RunPredictionCommand(app::Program& prog, filter::RunContext& ctx, int index,
+                          const KillMethodRunner& runKillMethod) {
     switch (index) {
         case 0: app::showAlgorithmNote(prog); break;
         case 1: app::ShowPage(prog, app::kBasePage); break;
@@ -132,7 +133,9 @@ void RunPredictionCommand(app::Program& prog, filter::RunContext& ctx, int index
 }
 
 void bindPredictionCommand(app::Program& prog, std::shared_ptr<filter::FilterState> state) {
-    prog.session.hooks.runPredictionCommand = [&prog, state](int index) { RunPredictionCommand(prog, state->run, index); };
+    prog.session.hooks.runPredictionCommand = [&prog, state](int index) {
+        RunPredictionCommand(prog, state->run, index);
+    };
 }
 
 }  // namespace predict

@@ -61,8 +61,8 @@ void searches(BaseRun& run, const RowInput& in, bool p3, KillSet& kills) {
 
     CodeSearchResult codes;
     if (p3) {
-        const Transition transitions[] = {{older ? DigitsOfDraw(*older) : DrawDigits{}, before ? *before : std::string()},
-                                          {e, in.previousText()}};
+        const Transition transitions[] = {
+            {older ? DigitsOfDraw(*older) : DrawDigits{}, before ? *before : std::string()}, {e, in.previousText()}};
         codes = CodeSearch(run.steps, transitions, 2, in.d, 1, true);
     } else {
         const Transition transitions[] = {{e, in.previousText()}};

@@ -14,7 +14,7 @@ namespace predict {
 
 namespace {
 
-constexpr int kShiftedFromRow = 4;   // v > 3
+constexpr int kShiftedFromRow = 4;     // v > 3
 constexpr int kLastDrawsFromRow = 13;  // v > 12
 constexpr int kLastDraws = 12;
 

@@ -61,8 +61,10 @@ CodeSearchResult CodeSearch(const StepSequence& steps, const Transition* transit
         bool pass = true;
         for (int t = 0; t < transitionCount && pass; ++t) {
             DigitRun c = LastDistinct(ValueDigits(valueOver(transitions[t].older, st)), 2, Dedupe::KeepLast);
-            if (c.n == 0 || (requireTwo && c.n < 2)) pass = false;
-            else pass = occursIn(c.c[0], transitions[t].newer) && occursIn(c.c[c.n - 1], transitions[t].newer);
+            if (c.n == 0 || (requireTwo && c.n < 2))
+                pass = false;
+            else
+                pass = occursIn(c.c[0], transitions[t].newer) && occursIn(c.c[c.n - 1], transitions[t].newer);
         }
         if (!pass) continue;
         DigitRun code = LastDistinct(ValueDigits(valueOver(previous, st)), 2, Dedupe::KeepLast);

@@ -149,7 +149,8 @@ DigitRun LastDistinct(const DigitRun& d, int k, Dedupe kind) {
         if (d.c[i] < '0' || d.c[i] > '9') digitsOnly = false;
     if (!digitsOnly) {
         std::string t(d.c, static_cast<std::size_t>(d.n));
-        t = kind == Dedupe::KeepFirst ? numbers::DedupeKeepFirst(t, true, true) : numbers::DedupeKeepLast(t, true, true);
+        t = kind == Dedupe::KeepFirst ? numbers::DedupeKeepFirst(t, true, true)
+                                      : numbers::DedupeKeepLast(t, true, true);
         int from = std::max(0, static_cast<int>(t.size()) - k);
         for (std::size_t i = static_cast<std::size_t>(from); i < t.size(); ++i) out.c[out.n++] = t[i];
         return out;

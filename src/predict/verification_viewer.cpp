@@ -92,7 +92,8 @@ double askRecentIssues(forms::Host& host) {
 // The length a well-formed issue has: the settings' year and issue digits added up, or the game's
 // issue length when both are missing (otherwise every row would count as malformed).
 double wellFormedIssueLength(const data::Session& s) {
-    const double sum = data::EntryNumber(s.settings, data::kYearDigits) + data::EntryNumber(s.settings, data::kIssueDigits);
+    const double sum =
+        data::EntryNumber(s.settings, data::kYearDigits) + data::EntryNumber(s.settings, data::kIssueDigits);
     return sum == 0 ? data::IssueLength(s.lotteryKind) : sum;
 }
 
@@ -167,7 +168,8 @@ void colourRow(Grid& grid, int r) {
     if (!grid.text(r, 14).empty()) setWhiteBold(grid, r, 14);
 }
 
-void fillGrid(Grid& grid, const std::vector<std::string_view>& lines, const std::vector<std::size_t>& shown, int issueLength) {
+void fillGrid(Grid& grid, const std::vector<std::string_view>& lines, const std::vector<std::size_t>& shown,
+              int issueLength) {
     grid.setRows(static_cast<int>(shown.size()) + 1);
     for (std::size_t k = 0; k < shown.size(); ++k) {
         const int r = static_cast<int>(k) + 1;

@@ -45,7 +45,8 @@ void loadQtTranslations() {
 void prepareApplication() {
     loadQtTranslations();
     QApplication::setApplicationName(QString::fromUtf8(kAppTitle));
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(new CompactIndicators(fusion));
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(new CompactIndicators(fusion));
     // Controls without a font of their own use 9 points, with the CJK font behind any other.
     QApplication::setFont(makeFont(std::string(), 9, false));
 }

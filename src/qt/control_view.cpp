@@ -25,8 +25,7 @@ void ControlView::adopt(QWidget* w) {
 bool ControlView::shownByModel() const {
     if (!control_ || !control_->visible()) return false;
     const Control* p = control_->parent();
-    if (p && p->kind() == Kind::TabStrip)
-        return control_->tab() == static_cast<const forms::TabStrip*>(p)->activeTab();
+    if (p && p->kind() == Kind::TabStrip) return control_->tab() == static_cast<const forms::TabStrip*>(p)->activeTab();
     return true;
 }
 

@@ -8,10 +8,9 @@ namespace {
 
 // The view of each kind, in the order of forms::Kind (Label first, Grid last).
 constexpr ViewMaker kViewOfKind[] = {
-    makeLabelView,     makeTextBoxView,    makeCommandButtonView, makeCheckableView, makeCheckableView, makeComboBoxView,
-    makeListBoxView,   makeFrameView,      makeTabStripView,      makeProgressBarView, makeScrollBarView,
-    makePictureBoxView, makeImageView,     makeLineView,          makeTimerView,     makeMenuView,      makeWebViewView,
-    makeGridView,
+    makeLabelView,   makeTextBoxView, makeCommandButtonView, makeCheckableView,   makeCheckableView, makeComboBoxView,
+    makeListBoxView, makeFrameView,   makeTabStripView,      makeProgressBarView, makeScrollBarView, makePictureBoxView,
+    makeImageView,   makeLineView,    makeTimerView,         makeMenuView,        makeWebViewView,   makeGridView,
 };
 static_assert(std::size(kViewOfKind) == static_cast<std::size_t>(forms::Kind::Grid) + 1, "a view for every kind");
 

@@ -87,8 +87,7 @@ QPixmap splashPicture() {
     font.setBold(false);
     p.setFont(font);
     p.setPen(QColor(90, 40, 40));
-    p.drawText(QRect(0, 190, 500, 40), Qt::AlignCenter,
-               QString::fromUtf8("福彩3D · 体彩排列3 · 时时乐 · 时时彩"));
+    p.drawText(QRect(0, 190, 500, 40), Qt::AlignCenter, QString::fromUtf8("福彩3D · 体彩排列3 · 时时乐 · 时时彩"));
     return pm;
 }
 
@@ -217,14 +216,18 @@ void FormView::applyWindowGeometry() {
         // The form's size is the window's outer size, frame included (as far as the window system
         // says); a minimized or maximized window keeps the size the window system gives it.
         QSize m = margins_ = frameMargins();
-        QSize inner(std::max(1, scale_.px(form_->width()) - m.width()), std::max(1, scale_.px(form_->height()) - m.height()));
-        if (form_->fixedDialog()) setFixedSize(inner);
-        else resize(inner);
+        QSize inner(std::max(1, scale_.px(form_->width()) - m.width()),
+                    std::max(1, scale_.px(form_->height()) - m.height()));
+        if (form_->fixedDialog())
+            setFixedSize(inner);
+        else
+            resize(inner);
         const QPoint place(scale_.px(form_->left()), scale_.px(form_->top()));
         if (pos() != place) move(place);
         // Already there as far as Qt knows; but a window system that fits a larger window on the
         // screen moves it before it says so, so the place is asked for again.
-        else if (isVisible() && windowHandle()) windowHandle()->setPosition(geometry().topLeft());
+        else if (isVisible() && windowHandle())
+            windowHandle()->setPosition(geometry().topLeft());
     }
     --applying_;
 }
@@ -330,7 +333,7 @@ void FormView::showEvent(QShowEvent* e) {
 void FormView::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     if (e->type() != QEvent::WindowStateChange || !form_ || applying_) return;
-    forms::WindowState s = isMinimized() ? forms::WindowState::Minimized
+    forms::WindowState s = isMinimized()   ? forms::WindowState::Minimized
                            : isMaximized() ? forms::WindowState::Maximized
                                            : forms::WindowState::Normal;
     if (s == form_->windowState()) return;

@@ -31,7 +31,8 @@ private:
     void keepTopRowWhole() {
         const int top = verticalScrollBar()->value();
         QHeaderView* rows = verticalHeader();
-        if (top <= 0 || top >= rows->count() || rows->offset() == rows->sectionPosition(rows->logicalIndex(top))) return;
+        if (top <= 0 || top >= rows->count() || rows->offset() == rows->sectionPosition(rows->logicalIndex(top)))
+            return;
         rows->setOffsetToSectionPosition(top);
         viewport()->update();
     }
@@ -39,7 +40,8 @@ private:
 
 }  // namespace
 
-GridView::GridView(FormView& f, forms::Grid& g) : ControlView(f, g), table_(new TopRowTable), model_(new GridTableModel(&g, table_)) {
+GridView::GridView(FormView& f, forms::Grid& g)
+    : ControlView(f, g), table_(new TopRowTable), model_(new GridTableModel(&g, table_)) {
     adopt(table_);
     table_->setModel(model_);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -69,9 +71,8 @@ GridView::GridView(FormView& f, forms::Grid& g) : ControlView(f, g), table_(new 
             form_.form()->click(grid());
         });
     });
-    QObject::connect(table_, &QTableView::doubleClicked, table_, [this] {
-        fromUser([&] { form_.form()->raise(grid(), forms::Event::DblClick); });
-    });
+    QObject::connect(table_, &QTableView::doubleClicked, table_,
+                     [this] { fromUser([&] { form_.form()->raise(grid(), forms::Event::DblClick); }); });
     // The person moving the current cell or scrolling: the model follows, without events.
     QObject::connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, table_,
                      [this](const QModelIndex& cur) {

@@ -29,9 +29,8 @@ public:
                 model().setListIndex(row);
             });
         });
-        QObject::connect(w_, &QListWidget::itemDoubleClicked, w_, [this] {
-            fromUser([&] { form_.form()->raise(*control_, forms::Event::DblClick); });
-        });
+        QObject::connect(w_, &QListWidget::itemDoubleClicked, w_,
+                         [this] { fromUser([&] { form_.form()->raise(*control_, forms::Event::DblClick); }); });
     }
 
 protected:
@@ -54,7 +53,8 @@ protected:
                 for (int i = 0; i < w_->count(); ++i)
                     if (l.checkStyle()) w_->item(i)->setCheckState(l.selected(i) ? Qt::Checked : Qt::Unchecked);
                 if (w_->currentRow() != l.listIndex()) w_->setCurrentRow(l.listIndex());
-                if (QListWidgetItem* top = w_->item(l.topIndex())) w_->scrollToItem(top, QAbstractItemView::PositionAtTop);
+                if (QListWidgetItem* top = w_->item(l.topIndex()))
+                    w_->scrollToItem(top, QAbstractItemView::PositionAtTop);
                 break;
             }
             default: break;

@@ -13,7 +13,9 @@ namespace {
 
 class ProgressBarView : public WidgetView<QProgressBar, forms::ProgressBar> {
 public:
-    ProgressBarView(FormView& f, forms::ProgressBar& c) : WidgetView(f, c, new QProgressBar) { w_->setTextVisible(false); }
+    ProgressBarView(FormView& f, forms::ProgressBar& c) : WidgetView(f, c, new QProgressBar) {
+        w_->setTextVisible(false);
+    }
 
 protected:
     void applyKind(forms::Prop p) override {

@@ -26,7 +26,8 @@ namespace qtview {
 using forms::Answer;
 using forms::Buttons;
 
-QtHost::QtHost(QString title) : title_(title.isEmpty() ? QGuiApplication::applicationDisplayName() : std::move(title)) {}
+QtHost::QtHost(QString title)
+    : title_(title.isEmpty() ? QGuiApplication::applicationDisplayName() : std::move(title)) {}
 
 QtHost::~QtHost() {
     for (auto& [form, view] : views_) delete view.data();
@@ -48,7 +49,8 @@ std::vector<ButtonSpec> buttonsOf(Buttons b) {
     switch (b) {
         case Buttons::OK: return {{Answer::OK, "确定", Accept}};
         case Buttons::OKCancel: return {{Answer::OK, "确定", Accept}, {Answer::Cancel, "取消", Reject}};
-        case Buttons::YesNo: return {{Answer::Yes, "是(&Y)", QMessageBox::YesRole}, {Answer::No, "否(&N)", QMessageBox::NoRole}};
+        case Buttons::YesNo:
+            return {{Answer::Yes, "是(&Y)", QMessageBox::YesRole}, {Answer::No, "否(&N)", QMessageBox::NoRole}};
         case Buttons::YesNoCancel:
             return {{Answer::Yes, "是(&Y)", QMessageBox::YesRole},
                     {Answer::No, "否(&N)", QMessageBox::NoRole},
@@ -268,7 +270,8 @@ void QtHost::quit(int code) {
     quitting_ = true;
     emit quitRequested();
     // After the current handler: the main loop ends with the code (or exec returns it at once).
-    QMetaObject::invokeMethod(qApp, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
 }
 
 // ---- pictures -----------------------------------------------------------------------------------------

@@ -20,8 +20,10 @@ public:
         QObject::connect(w_, &QScrollBar::actionTriggered, w_, [this](int action) {
             if (!attached()) return;
             int large = model().largeChange();
-            if (action == QAbstractSlider::SliderPageStepAdd) w_->setSliderPosition(std::min(w_->maximum(), w_->value() + large));
-            if (action == QAbstractSlider::SliderPageStepSub) w_->setSliderPosition(std::max(w_->minimum(), w_->value() - large));
+            if (action == QAbstractSlider::SliderPageStepAdd)
+                w_->setSliderPosition(std::min(w_->maximum(), w_->value() + large));
+            if (action == QAbstractSlider::SliderPageStepSub)
+                w_->setSliderPosition(std::max(w_->minimum(), w_->value() - large));
         });
     }
 
@@ -35,7 +37,8 @@ protected:
             // A thumb of p percent of the track: page / (span + page) = p / 100.
             int span = std::max(b.min(), b.max()) - b.min();
             int thumb = std::clamp(b.thumbPercent(), 1, 99);
-            w_->setPageStep(span > 0 ? std::max(1, (thumb * span + (100 - thumb) / 2) / (100 - thumb)) : b.largeChange());
+            w_->setPageStep(span > 0 ? std::max(1, (thumb * span + (100 - thumb) / 2) / (100 - thumb))
+                                     : b.largeChange());
             w_->setValue(b.value());
         }
     }

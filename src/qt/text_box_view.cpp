@@ -45,7 +45,8 @@ protected:
                     line_->setEchoMode(box.password() ? QLineEdit::Password : QLineEdit::Normal);
                 } else {
                     plain_->setReadOnly(box.locked());
-                    plain_->setVerticalScrollBarPolicy(box.scrollBars() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+                    plain_->setVerticalScrollBarPolicy(box.scrollBars() ? Qt::ScrollBarAsNeeded
+                                                                        : Qt::ScrollBarAlwaysOff);
                     plain_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                 }
                 break;
@@ -85,10 +86,12 @@ public:
             return true;
         }
         int code = 0;
-        if (e->key() == Qt::Key_Backspace) code = 8;
-        else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) code = 13;
-        else if (!(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && !e->text().isEmpty() &&
-                 e->text().at(0).isPrint())
+        if (e->key() == Qt::Key_Backspace)
+            code = 8;
+        else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+            code = 13;
+        else if (!(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+                 !e->text().isEmpty() && e->text().at(0).isPrint())
             code = static_cast<int>(e->text().toUcs4().value(0));
         if (code == 0) return false;
         fromUser([&] { form_.form()->typeKey(box, code); });
@@ -118,6 +121,7 @@ private:
     class Editor : public Base {
     public:
         explicit Editor(TextBoxView* v) : v_(v) { this->setAcceptDrops(false); }
+
     protected:
         void keyPressEvent(QKeyEvent* e) override {
             if (!v_->key(e)) Base::keyPressEvent(e);
@@ -132,6 +136,7 @@ private:
             }
         }
         void contextMenuEvent(QContextMenuEvent*) override {}
+
     private:
         TextBoxView* v_;
     };
@@ -253,8 +258,10 @@ private:
             int ca = line_->hasSelectedText() ? line_->selectionStart() : line_->cursorPosition();
             int cb = line_->hasSelectedText() ? ca + static_cast<int>(line_->selectedText().size()) : ca;
             if (ca != a || cb != b) {
-                if (a == b) line_->setCursorPosition(a);
-                else line_->setSelection(a, b - a);
+                if (a == b)
+                    line_->setCursorPosition(a);
+                else
+                    line_->setSelection(a, b - a);
             }
         } else {
             QTextCursor cur = plain_->textCursor();

@@ -30,15 +30,13 @@ std::string strNumber(long n) { return platform::Str(static_cast<double>(n)); }
 // The message of a digit count that is not a multiple of 3; true when the count is fine.
 bool digitCountFits(Host& host, const std::string& digits) {
     if (digits.size() % 3 == 0) return true;
-    host.message("你输入的数字的个数应该是能被3整除,你现在输入的数字个数是" +
-                     strNumber(static_cast<long>(digits.size())) + "个",
-                 Buttons::OK, Icon::Question);
+    host.message(
+        "你输入的数字的个数应该是能被3整除,你现在输入的数字个数是" + strNumber(static_cast<long>(digits.size())) + "个",
+        Buttons::OK, Icon::Question);
     return false;
 }
 
-int codeOf(const std::string& number) {
-    return (number[0] - '0') * 100 + (number[1] - '0') * 10 + (number[2] - '0');
-}
+int codeOf(const std::string& number) { return (number[0] - '0') * 100 + (number[1] - '0') * 10 + (number[2] - '0'); }
 
 // The box an output button writes.
 TextBox& outputSource(const Form& f, int index) {
@@ -163,7 +161,8 @@ void OutputCombineResultBySum(app::Program& prog, ToolsState& state) {
     SumBuckets buckets;
     const OutputResult written = OutputCombineResult(prog, state, &buckets);
     if (written.outcome != OutputOutcome::Written) return;
-    if (writeChosenTextFile(prog.host, written.path, bySumText(buckets) + kCrLf)) prog.host.openWithDesktop(written.path);
+    if (writeChosenTextFile(prog.host, written.path, bySumText(buckets) + kCrLf))
+        prog.host.openWithDesktop(written.path);
 }
 
 }  // namespace tools

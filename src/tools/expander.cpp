@@ -24,7 +24,8 @@ std::string countLabel(const char* kind, long count) {
 
 std::array<std::array<bool, 10>, 3> positionDigits(const Form& f) {
     std::array<std::array<bool, 10>, 3> allowed{};
-    for (int k = 0; k < 30; ++k) allowed[static_cast<std::size_t>(k / 10)][static_cast<std::size_t>(k % 10)] = ticked(f, k);
+    for (int k = 0; k < 30; ++k)
+        allowed[static_cast<std::size_t>(k / 10)][static_cast<std::size_t>(k % 10)] = ticked(f, k);
     return allowed;
 }
 
@@ -73,8 +74,8 @@ void ExpandCompoundBet(app::Program& prog) {
     } else {
         std::array<bool, 10> chosen{};
         for (int d = 0; d <= 9; ++d) chosen[static_cast<std::size_t>(d)] = ticked(f, 59 - d);
-        result = expandGroupCompound(app::candidateGroup6List(f).text() + app::candidateGroup3List(f).text(), chosen,
-                                     count);
+        result =
+            expandGroupCompound(app::candidateGroup6List(f).text() + app::candidateGroup3List(f).text(), chosen, count);
         label = countLabel("组选", count);
     }
     f.get<TextBox>("TSDFWEF2S64Fext6").setText(result);

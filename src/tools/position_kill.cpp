@@ -166,7 +166,8 @@ void PositionKillBacktest(app::Program& prog, Form& dialog) {
     const std::string picture = main.has("Command22", 0) ? main.control("Command22", 0).picture() : std::string();
     for (Control* c : {&dialog.control("Command7"), &dialog.control("Command46", 6), &dialog.control("Command46", 7)})
         c->setPicture(picture);
-    dialog.move(main.left() + main.width() / 2 - dialog.width() / 2, main.top() + 1000, dialog.width(), dialog.height());
+    dialog.move(main.left() + main.width() / 2 - dialog.width() / 2, main.top() + 1000, dialog.width(),
+                dialog.height());
 
     const Grid& history = app::historyGrid(main);
     const int draws = history.rows() > 0 ? history.rows() - 1 : 0;

@@ -60,8 +60,8 @@ bool ensureScratchFolder(const data::Session& s) {
 
 std::optional<fs::path> writeNewScratchFile(const data::Session& s, int b, const std::string& bytes) {
     if (!ensureScratchFolder(s)) return std::nullopt;
-    std::mt19937 gen(static_cast<std::mt19937::result_type>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    std::mt19937 gen(
+        static_cast<std::mt19937::result_type>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
     std::uniform_real_distribution<float> uniform(0.0f, 1.0f);
     auto next = [&] {
         float r = uniform(gen);

@@ -145,8 +145,8 @@ void CombineNumberFiles(app::Program& prog) {
     const int mode = toolboxCombo(f, 1).listIndex() + 1;
     const long minMisses = static_cast<long>(platform::RoundHalfEvenInt(platform::Val(fromText)));
     const long maxMisses = static_cast<long>(platform::RoundHalfEvenInt(platform::Val(toText)));
-    const std::string result = numbers::CombineNumberLists(std::span<std::string>(slots), mode, direct, minMisses,
-                                                           maxMisses);
+    const std::string result =
+        numbers::CombineNumberLists(std::span<std::string>(slots), mode, direct, minMisses, maxMisses);
 
     std::string group6, others;
     long group6Count = 0, othersCount = 0;
@@ -182,9 +182,17 @@ void RunToolCommand(app::Program& prog, ToolsState& state, int index) {
         case 3: SaveShownNumbers(prog); break;
         case 4: GroupToDirectCommand(prog); break;
         case 5: DirectToGroupCommand(prog); break;
-        case 6: case 7: case 19: case 20: case 22: case 23: OutputNumberBox(prog, index); break;
+        case 6:
+        case 7:
+        case 19:
+        case 20:
+        case 22:
+        case 23: OutputNumberBox(prog, index); break;
         case 8: CombineNumberFiles(prog); break;
-        case 9: case 10: case 13: case 17: ClearNumberBox(prog.form1, index); break;
+        case 9:
+        case 10:
+        case 13:
+        case 17: ClearNumberBox(prog.form1, index); break;
         case 11: OutputCombineResult(prog, state, nullptr); break;
         case 12: OutputCombineResultBySum(prog, state); break;
         case 16: RemoveDuplicateNumbers(prog, true); break;

@@ -23,8 +23,8 @@ namespace tools {
 
 // What the toolbox keeps between clicks while the program runs.
 struct ToolsState {
-    bool multiSelectNoticeShown = false;  // the notice before the first open dialog was shown
-    std::string lastOutputPath;           // the file chosen by the last save of index 11
+    bool multiSelectNoticeShown = false;           // the notice before the first open dialog was shown
+    std::string lastOutputPath;                    // the file chosen by the last save of index 11
     forms::Form positionKillDialog{"LOADDATAV2"};  // built on first use; nothing shows it
 };
 

@@ -15,7 +15,9 @@ struct ProgramTest : ::testing::Test {
     forms::Form& f = prog.form1;
 
     template <class T>
-    T& get(const std::string& name, int index = -1) { return f.get<T>(name, index); }
+    T& get(const std::string& name, int index = -1) {
+        return f.get<T>(name, index);
+    }
     forms::Control& at(const std::string& name, int index = -1) { return f.control(name, index); }
 };
 

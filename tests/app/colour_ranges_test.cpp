@@ -28,8 +28,11 @@ TEST_F(ColourRanges, StartUpFillsTheTableFromTheDefaultListAndKeepsTheDialogHidd
     EXPECT_TRUE(dialog().loaded());
     EXPECT_FALSE(dialog().visible());
     EXPECT_EQ(prog.colourRanges.cell(0, 0), "5");
-    const std::vector<std::vector<std::string>> expected = {
-        {"5", "5", "12615935"}, {"4", "4", "2116078"}, {"3", "3", "2398655"}, {"2", "2", "50274"}, {"0", "1", "16744703"}};
+    const std::vector<std::vector<std::string>> expected = {{"5", "5", "12615935"},
+                                                            {"4", "4", "2116078"},
+                                                            {"3", "3", "2398655"},
+                                                            {"2", "2", "50274"},
+                                                            {"0", "1", "16744703"}};
     for (int k = 1; k <= 5; ++k) EXPECT_EQ(row(k), expected[static_cast<std::size_t>(k - 1)]) << k;
     // Every other cell is empty, also past the end.
     EXPECT_EQ(prog.colourRanges.cell(0, 1), "");
@@ -47,11 +50,11 @@ TEST_F(ColourRanges, CuttingListLines) {
     } cases[] = {
         {"5-5颜色12615935", {"5", "5", "12615935"}},
         {"10-20颜色255", {"10", "20", "255"}},
-        {"7颜色255", {"", "7", "255"}},       // no "-": the low bound stays empty
+        {"7颜色255", {"", "7", "255"}},  // no "-": the low bound stays empty
         {"-3颜色1", {"", "3", "1"}},
-        {"1-2-3颜色9", {"1", "2-3", "9"}},    // the first "-" cuts
+        {"1-2-3颜色9", {"1", "2-3", "9"}},        // the first "-" cuts
         {"1-2颜色3颜色4", {"1", "2", "3颜色4"}},  // the first word cuts
-        {"1-2", {"", "", "-2"}},              // no word: empty head, colour from the second character
+        {"1-2", {"", "", "-2"}},                  // no word: empty head, colour from the second character
     };
     for (const auto& c : cases) {
         app::RangeLine r = app::cutRangeLine(c.line);
@@ -105,8 +108,8 @@ TEST_F(ColourRanges, DeleteAndClear) {
     EXPECT_EQ(list().items(), app::defaultRangeLines());
     list().setListIndex(1);
     press(4);
-    EXPECT_EQ(list().items(), (std::vector<std::string>{"5-5颜色12615935", "3-3颜色2398655", "2-2颜色50274",
-                                                        "0-1颜色16744703"}));
+    EXPECT_EQ(list().items(),
+              (std::vector<std::string>{"5-5颜色12615935", "3-3颜色2398655", "2-2颜色50274", "0-1颜色16744703"}));
     press(5);
     EXPECT_EQ(list().listCount(), 0);
     press(0);

@@ -21,8 +21,8 @@ const std::string kMarker = "9.0开始从这里开始";
 std::string gbk(const std::string& utf8) { return platform::toGbk(utf8); }
 
 struct HistoryPage : ProgramFixture {
-    std::vector<int> calls;  // grid rows the base prediction was asked for
-    std::set<int> hits;      // rows whose base holds the draw
+    std::vector<int> calls;               // grid rows the base prediction was asked for
+    std::set<int> hits;                   // rows whose base holds the draw
     std::vector<bool> laterStepsEnabled;  // at each call
 
     HistoryPage() {
@@ -127,7 +127,12 @@ TEST_F(HistoryPage, UncachedRowsGoToTheParallelPassInOneCallAndOnlyTheNewestRowI
         return std::vector<int>{1, 4};
     };
     writeNew("news\r\n" + kMarker + "2007051112B::");
-    rebuild("2007050951" "2007051112" "2007052333" "2007053123" "2007054456");
+    rebuild(
+        "2007050951"
+        "2007051112"
+        "2007052333"
+        "2007053123"
+        "2007054456");
     // The cached row and the triple are not asked for; the hits are marked, the rest stay empty.
     EXPECT_EQ(asked, (std::vector<std::vector<int>>{{1, 4, 5}}));
     EXPECT_EQ(column(3), (std::vector<std::string>{"正确", "", "豹子除外", "正确", ""}));
@@ -162,7 +167,9 @@ TEST_F(HistoryPage, WithoutABasePredictionNoUnknownResultIsCached) {
     prog.session.hooks.backtestHistoryRow = nullptr;
     const std::string newTxt = "news\r\n" + kMarker + "2007050951A::\r\n记录7.5开始从这里开始\r\n";
     writeNew(newTxt);
-    rebuild("20070509512007051333" "2007052112");
+    rebuild(
+        "20070509512007051333"
+        "2007052112");
     // The cached row and the triple are shown; the uncomputed row stays empty and the caches
     // keep what they held, so the row is computed once a base prediction is there.
     EXPECT_EQ(column(3), (std::vector<std::string>{"正确", "豹子除外", ""}));
@@ -246,19 +253,40 @@ TEST_F(HistoryPage, RowsPerGame) {
         std::string records;
     };
     const Case cases[] = {
-        {data::kSSL, "2007010101951" "2007010103333" "2007010124112",
-         {"1 时间:10:30", "2 时间:11:30", "3 时间:"}, {"2007010101", "2007010103", "2007010124"},
-         {"951", "333", "112"}, "2007010101951B::2007010103333B::2007010124112B::"},
-        {data::kSSC, "20070101001951" "20070101120333",
-         {"1", "2"}, {"20070101001", "20070101120"}, {"951", "333"},
+        {data::kSSL,
+         "2007010101951"
+         "2007010103333"
+         "2007010124112",
+         {"1 时间:10:30", "2 时间:11:30", "3 时间:"},
+         {"2007010101", "2007010103", "2007010124"},
+         {"951", "333", "112"},
+         "2007010101951B::2007010103333B::2007010124112B::"},
+        {data::kSSC,
+         "20070101001951"
+         "20070101120333",
+         {"1", "2"},
+         {"20070101001", "20070101120"},
+         {"951", "333"},
          "20070101001951B::20070101120333B::"},
         // A last piece of 6 of 10 characters gets a row (30 + 6 characters: 3.6 + 1 rounds to 5).
-        {data::kP3, "2007001123" "2007002124" "2007003125" "200700",
-         {"1", "2", "3", "4"}, {"2007001", "2007002", "2007003", "200700"}, {"123", "124", "125", "700"},
+        {data::kP3,
+         "2007001123"
+         "2007002124"
+         "2007003125"
+         "200700",
+         {"1", "2", "3", "4"},
+         {"2007001", "2007002", "2007003", "200700"},
+         {"123", "124", "125", "700"},
          "2007001123B::2007002124B::2007003125B::200700700B::"},
         // A last piece of 4 characters has none (3.4 + 1 rounds to 4).
-        {data::kD3, "2007001123" "2007002124" "2007003125" "2007",
-         {"1", "2", "3"}, {"2007001", "2007002", "2007003"}, {"123", "124", "125"},
+        {data::kD3,
+         "2007001123"
+         "2007002124"
+         "2007003125"
+         "2007",
+         {"1", "2", "3"},
+         {"2007001", "2007002", "2007003"},
+         {"123", "124", "125"},
          "2007001123B::2007002124B::2007003125B::"},
     };
     for (const Case& c : cases) {
@@ -273,9 +301,17 @@ TEST_F(HistoryPage, RowsPerGame) {
     }
     // The short piece is looked up by its own key on the next rebuild.
     prog.session.lotteryKind = data::kP3;
-    rebuild("2007001123" "2007002124" "2007003125" "200700");
+    rebuild(
+        "2007001123"
+        "2007002124"
+        "2007003125"
+        "200700");
     calls.clear();
-    rebuild("2007001123" "2007002124" "2007003125" "200700");
+    rebuild(
+        "2007001123"
+        "2007002124"
+        "2007003125"
+        "200700");
     EXPECT_EQ(calls, (std::vector<int>{4}));
 }
 
@@ -310,7 +346,10 @@ TEST_F(HistoryPage, ReloadFillsTheListFromTheHistoryFileOnlyWhenStale) {
     auto& s = prog.session;
     s.settings[6] = "data3dV70";
     s.settings[17] = "10";
-    platform::writeFileAtomic(dataFile("data3dV70"), data::ScrambleBytes(data::kD3, "2007051333" "2007050951" "20070521\r\n"));
+    platform::writeFileAtomic(dataFile("data3dV70"), data::ScrambleBytes(data::kD3,
+                                                                         "2007051333"
+                                                                         "2007050951"
+                                                                         "20070521\r\n"));
     auto& list = prog.form1.get<forms::ListBox>("MEUPDATALIST1");
     list.setItems({"old"});
 
@@ -360,7 +399,7 @@ TEST_F(HistoryPage, NavigationUnlocksTheLaterStepsOnlyWhenTheHistoryPageWasRebui
     EXPECT_EQ(laterSteps(), locked);
     EXPECT_TRUE(calls.empty());
 
-    prog.form1.click("Command1", 1);  // the history page rebuilds and unlocks
+    prog.form1.click("Command1", 1);             // the history page rebuilds and unlocks
     EXPECT_EQ(calls, (std::vector<int>{1, 2}));  // row 2 is a triple: asked only as the newest
     EXPECT_EQ(laterSteps(), open);
     EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"数据检测完成,请点击  [智能生成今期大底]"});
@@ -373,8 +412,8 @@ TEST_F(HistoryPage, NavigationUnlocksTheLaterStepsOnlyWhenTheHistoryPageWasRebui
 
 TEST(DrawType, ByDigits) {
     const std::pair<const char*, const char*> cases[] = {
-        {"951", "组6"}, {"112", "组三组三"}, {"121", "组三组三"}, {"333", "豹子除外"}, {"000", "豹子除外"},
-        {"12", "组6"},  {"1", "组三组三"},    {"", "组三组三"},
+        {"951", "组6"},      {"112", "组三组三"}, {"121", "组三组三"}, {"333", "豹子除外"},
+        {"000", "豹子除外"}, {"12", "组6"},       {"1", "组三组三"},   {"", "组三组三"},
     };
     for (const auto& [n, t] : cases) EXPECT_EQ(app::drawType(n), t) << n;
 }

@@ -22,10 +22,17 @@ TEST_F(PageLayout, PagesTakeTheirWidthClassAndLineUpWithTheLeftBar) {
     const Box half{120, 240, 5280, 8895}, full{120, 240, 9255, 8895};
     const std::pair<int, Box> pages[] = {
         {app::kUpdatePage, {120, 240, 9275, 8895}},
-        {app::kHistoryPage, half}, {app::kBasePage, full},   {app::kFilterPage, half},
-        {app::kKillPage, full},    {app::kOneClickPage, half}, {app::kDigitGroupPage, half},
-        {app::kVerificationPage, full}, {app::kHelpPage, full}, {app::kToolsPage, full},
-        {app::kUpgradePage, full}, {app::kContactPage, full},
+        {app::kHistoryPage, half},
+        {app::kBasePage, full},
+        {app::kFilterPage, half},
+        {app::kKillPage, full},
+        {app::kOneClickPage, half},
+        {app::kDigitGroupPage, half},
+        {app::kVerificationPage, full},
+        {app::kHelpPage, full},
+        {app::kToolsPage, full},
+        {app::kUpgradePage, full},
+        {app::kContactPage, full},
     };
     for (const auto& [tab, expected] : pages) EXPECT_EQ(box(at(app::pageControlName(tab))), expected) << tab;
 

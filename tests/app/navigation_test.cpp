@@ -13,17 +13,12 @@ TEST(NextIssueTag, FollowsTheLastThreeCharactersOfTheNewestIssue) {
         const char* last;
         const char* next;
     } cases[] = {
-        {0, "2007057", "58"},       // 3D: no leading zeros
-        {0, "2007005", "6"},
-        {0, "2007358", "359"},      // no wrap at the turn of a year
-        {1, "2004099", "100"},
-        {2, "2007081523", "01"},    // SSL after draw 23
-        {2, "2007081509", "10"},
-        {2, "2007082005", "6"},     // a day ending in 0 leaves at most two digits
-        {5, "20070815120", "001"},  // SSC after draw 120
-        {5, "20070815005", "6"},
-        {5, "20070815099", "100"},
-        {0, "", "1"},               // an empty history
+        {0, "2007057", "58"},                                // 3D: no leading zeros
+        {0, "2007005", "6"},       {0, "2007358", "359"},    // no wrap at the turn of a year
+        {1, "2004099", "100"},     {2, "2007081523", "01"},  // SSL after draw 23
+        {2, "2007081509", "10"},   {2, "2007082005", "6"},   // a day ending in 0 leaves at most two digits
+        {5, "20070815120", "001"},                           // SSC after draw 120
+        {5, "20070815005", "6"},   {5, "20070815099", "100"}, {0, "", "1"},  // an empty history
     };
     for (const auto& c : cases) EXPECT_EQ(nextIssueTag(c.kind, c.last), c.next) << c.kind << " " << c.last;
 }
@@ -39,16 +34,20 @@ TEST(WaitFor, EndsOnTheEventOrAfterTheTimeOut) {
     testing_support::ScriptedHost host;
     bool loaded = false;
     host.onYield([&] { loaded = host.yields >= 3; });
-    EXPECT_TRUE(waitFor(host, [&] { return loaded; }, std::chrono::seconds(10)));
+    EXPECT_TRUE(waitFor(
+        host, [&] { return loaded; }, std::chrono::seconds(10)));
     EXPECT_EQ(host.yields, 3);
 
     host.onYield({});
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(waitFor(host, [] { return false; }, std::chrono::milliseconds(30)));
+    EXPECT_FALSE(waitFor(
+        host, [] { return false; }, std::chrono::milliseconds(30)));
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(30));
 
     host.quit(0);
-    EXPECT_FALSE(waitFor(host, [] { return false; }, std::chrono::hours(1))) << "quitting ends a wait";
+    EXPECT_FALSE(waitFor(
+        host, [] { return false; }, std::chrono::hours(1)))
+        << "quitting ends a wait";
 }
 
 }  // namespace
@@ -103,7 +102,7 @@ TEST_F(Navigation, EachButtonShowsItsPageAndTheResultPanelOnlyBesideHistoryAndFi
         int index, tab;
         bool panel;
     } cases[] = {
-        {0, 0, false}, {1, 1, true}, {2, 2, false}, {3, 3, true}, {4, 4, false}, {7, 7, false},
+        {0, 0, false}, {1, 1, true},  {2, 2, false},   {3, 3, true},    {4, 4, false},   {7, 7, false},
         {8, 8, false}, {9, 9, false}, {10, 10, false}, {12, 12, false}, {13, 11, false},
     };
     for (const auto& c : cases) {

@@ -29,8 +29,7 @@ TEST(ResultPictureLines, TenNumbersALineAndTheEmptyLinesBetween) {
     };
     const Case cases[] = {
         // 25 numbers: 10, 10 and 5, then one empty line.
-        {numbersFrom(100, 25), "001,002;003",
-         {row10a, row10b, "120 121 122 123 124 ", "", l3, "001 002 003 ", ""}},
+        {numbersFrom(100, 25), "001,002;003", {row10a, row10b, "120 121 122 123 124 ", "", l3, "001 002 003 ", ""}},
         // 20 numbers: two full lines and two empty lines.
         {numbersFrom(100, 20), "", {row10a, row10b, "", "", l3, "", ""}},
         // None: two empty lines; a short last piece is printed as it is.

@@ -94,7 +94,8 @@ TEST_F(MainWindowPresets, FilterPageStartsInSingleConditionMode) {
         if (i == 10) continue;
         EXPECT_FALSE(at("Check1", i).visible()) << i;
     }
-    for (auto [name, index] : {std::pair{"Command4568", 0}, {"Combo8", 0}, {"Combo8", 1}, {"Label665", 4}, {"Line1", -1}})
+    for (auto [name, index] :
+         {std::pair{"Command4568", 0}, {"Combo8", 0}, {"Combo8", 1}, {"Label665", 4}, {"Line1", -1}})
         EXPECT_FALSE(at(name, index).visible()) << name << index;
     for (const char* apply : {"Command22", "Command23"})
         for (int i : f.indexes(apply)) EXPECT_TRUE(at(apply, i).enabled()) << apply << i;
@@ -114,8 +115,8 @@ TEST_F(MainWindowPresets, StatesPicturesAndColours) {
     const std::string shared = at("Command22", 0).picture();
     ASSERT_FALSE(shared.empty());
     for (int i : f.indexes("Command22")) EXPECT_EQ(at("Command22", i).picture(), shared) << i;
-    for (auto [name, index] : {std::pair{"Command4568", 0}, {"Command561", 0}, {"Command561", 1}, {"Command784", 0},
-                               {"Command784", 3}})
+    for (auto [name, index] :
+         {std::pair{"Command4568", 0}, {"Command561", 0}, {"Command561", 1}, {"Command784", 0}, {"Command784", 3}})
         EXPECT_EQ(at(name, index).picture(), shared) << name << index;
 
     EXPECT_EQ(get<Grid>("MSFV5").backColorBkg(), rgb(198, 215, 247));

@@ -13,13 +13,12 @@ TEST(ResizeRules, BarsOfANormalWindowFollowItsOuterSize) {
         double width, height;
         BarsShown bars;
     } cases[] = {
-        {9000, 10350, {true, false}},   // 10350 + 100 is not below 10350
-        {11960, 9000, {false, true}},   // 11960 + 100 = 12060: hidden though 90 twips lie outside
+        {9000, 10350, {true, false}},  // 10350 + 100 is not below 10350
+        {11960, 9000, {false, true}},  // 11960 + 100 = 12060: hidden though 90 twips lie outside
         {11949, 10249, {true, true}},
         {12050, 10350, {false, false}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(barsForWindow(c.width, c.height), c.bars) << c.width << " x " << c.height;
+    for (const auto& c : cases) EXPECT_EQ(barsForWindow(c.width, c.height), c.bars) << c.width << " x " << c.height;
 }
 
 TEST(ResizeRules, BarsOfTheClientAreaAndOfMinimizedOrMaximizedWindows) {

@@ -34,8 +34,8 @@ TEST(FilesBesideTheProgram, GameFileChoosesTheGame) {
         const char* content;  // nullptr: no file
         int kind;
     } cases[] = {
-        {" 5 ", 5}, {"1\r\n", 1}, {"2\r\nother", 2}, {"5", 5},
-        {"05", 0}, {"5.0", 0}, {"3", 0}, {"10", 0}, {"", 0}, {"\r\n1", 0}, {nullptr, 0},
+        {" 5 ", 5}, {"1\r\n", 1}, {"2\r\nother", 2}, {"5", 5},     {"05", 0},    {"5.0", 0},
+        {"3", 0},   {"10", 0},    {"", 0},           {"\r\n1", 0}, {nullptr, 0},
     };
     for (const auto& c : cases) {
         TempDir dir;
@@ -50,8 +50,14 @@ TEST(FilesBesideTheProgram, DataNameIsUsedOnlyWhenItIsOnePlainFolderName) {
         const char* name;
     } cases[] = {
         {"3D\xCA\xFD\xBE\xDD\r\nmore", "3D数据"},  // GBK on disk
-        {"abc", "abc"}, {"", ""}, {"..", ""},
-        {"../outside", ""}, {"/etc", ""}, {"a\\b", ""}, {"C:x", ""}, {nullptr, ""},
+        {"abc", "abc"},
+        {"", ""},
+        {"..", ""},
+        {"../outside", ""},
+        {"/etc", ""},
+        {"a\\b", ""},
+        {"C:x", ""},
+        {nullptr, ""},
     };
     for (const auto& c : cases) {
         TempDir dir;

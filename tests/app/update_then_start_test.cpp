@@ -28,8 +28,7 @@ TEST_F(UpdateThenStart, NextStartPassesItsHistoryCheck) {
     for (const Case& c : std::vector<Case>{
              {"an update that installs", [](data::SettingsTable&) {}, confirmation},
              {"a settings part that renames the history is a damaged download",
-              [](data::SettingsTable& t) { t[data::kHistoryFileName] = "data3dV71"; },
-              data::kDamagedDownloadMessage},
+              [](data::SettingsTable& t) { t[data::kHistoryFileName] = "data3dV71"; }, data::kDamagedDownloadMessage},
          }) {
         SCOPED_TRACE(c.what);
         fs::remove_all(install.home);

@@ -98,7 +98,7 @@ TEST_F(HistoryListClickTest, FillsTheFieldsByTheEntryLengths) {
     for (const Case& c : std::vector<Case>{
              {"2007050951", {"4", "3", "3"}, {"2007", "050", "951"}},
              {"2020022502345", {"4", "6", "3"}, {"2020", "022502", "345"}},  // SSL
-             {"2007050951", {"4", "", "3"}, {"2007", "", "050"}},  // no number: length 0
+             {"2007050951", {"4", "", "3"}, {"2007", "", "050"}},            // no number: length 0
              {"2007050951", {"4", "abc", "9"}, {"2007", "", "050951"}},
          }) {
         fill("x", "x", "x");
@@ -153,15 +153,15 @@ TEST_F(DrawEntryKeys, FilterEnterAndBackspace) {
         int focus;  // field holding the focus afterwards
     };
     for (const Case& c : std::vector<Case>{
-             {0, "2007", U"a", "2007", 0},              // a letter in a full field changes nothing
-             {0, "", U"2x0", "20", 0},                  // letters are dropped
-             {0, "", U"\uFF12\uFF10", "20", 0},         // full-width digits arrive as digits
-             {0, "", U"\uA3B0\U00010031\u0131", "", 0}, // no other character passes for a digit
-             {0, "20", U"\r", "20", 1},                 // Enter moves on
+             {0, "2007", U"a", "2007", 0},               // a letter in a full field changes nothing
+             {0, "", U"2x0", "20", 0},                   // letters are dropped
+             {0, "", U"\uFF12\uFF10", "20", 0},          // full-width digits arrive as digits
+             {0, "", U"\uA3B0\U00010031\u0131", "", 0},  // no other character passes for a digit
+             {0, "20", U"\r", "20", 1},                  // Enter moves on
              {1, "05", U"\r", "05", 2},
-             {2, "95", U"\r", "95", 2},                 // no field after the number
-             {0, "2007", U"\b", "200", 0},              // Backspace works as usual
-             {5, "", U"7a\uFF18", "78", 5},             // the welcome box filters but never moves on
+             {2, "95", U"\r", "95", 2},      // no field after the number
+             {0, "2007", U"\b", "200", 0},   // Backspace works as usual
+             {5, "", U"7a\uFF18", "78", 5},  // the welcome box filters but never moves on
              {5, "", U"\r", "", 5},
          }) {
         fill("", "", "");
@@ -181,15 +181,17 @@ TEST_F(DrawEntryTabs, FieldsHiddenOnTabsThreeAndFour) {
     auto& tabs = form.get<TabStrip>("XTab4", 0);
     auto fieldsVisible = [&] {
         bool all = true, none = true;
-        for (Control* c : {&form.control("Frame1"), &form.control("Frame2"), &form.control("Frame3"), &form.control("MEUPDATAText", 0),
-                           &form.control("MEUPDATAText", 1), &form.control("MEUPDATAText", 2)}) {
+        for (Control* c :
+             {&form.control("Frame1"), &form.control("Frame2"), &form.control("Frame3"),
+              &form.control("MEUPDATAText", 0), &form.control("MEUPDATAText", 1), &form.control("MEUPDATAText", 2)}) {
             all = all && c->visible();
             none = none && !c->visible();
         }
         EXPECT_TRUE(all || none) << "the six controls go together";
         return all;
     };
-    for (auto [tab, visible] : std::vector<std::pair<int, bool>>{{3, false}, {0, true}, {4, false}, {1, true}, {2, true}}) {
+    for (auto [tab, visible] :
+         std::vector<std::pair<int, bool>>{{3, false}, {0, true}, {4, false}, {1, true}, {2, true}}) {
         tabs.setActiveTab(tab);
         EXPECT_EQ(fieldsVisible(), visible) << "tab " << tab;
     }

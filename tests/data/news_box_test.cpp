@@ -37,8 +37,9 @@ struct NewsBox : ::testing::Test {
 }  // namespace
 
 TEST_F(NewsBox, ShowsTheTextInFrontOfTheFirstMarker) {
-    d.write("NEW.TXT", platform::toGbk("第一行消息\r\n第二行消息\r\n9.0开始从这里开始20070501231\r\n9.0开始从这里开始\r\n"
-                                       "记录7.5开始从这里开始\r\n"));
+    d.write("NEW.TXT",
+            platform::toGbk("第一行消息\r\n第二行消息\r\n9.0开始从这里开始20070501231\r\n9.0开始从这里开始\r\n"
+                            "记录7.5开始从这里开始\r\n"));
     open();
     EXPECT_EQ(shown, "第一行消息\r\n第二行消息\r\n");
     EXPECT_EQ(news, platform::toGbk("第一行消息\r\n第二行消息\r\n"));

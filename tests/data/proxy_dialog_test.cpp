@@ -33,8 +33,7 @@ struct ProxyDialog : ::testing::Test {
 TEST_F(ProxyDialog, StartsFromItsDesignedValuesEveryTime) {
     open([](Form& f) {
         EXPECT_EQ(f.caption(), "代理服务器设置");
-        EXPECT_EQ(f.control("jcFrames1").caption(),
-                  "如果你使用了代理服务器,请设置代理服务器" + std::string(32, ' '));
+        EXPECT_EQ(f.control("jcFrames1").caption(), "如果你使用了代理服务器,请设置代理服务器" + std::string(32, ' '));
         EXPECT_EQ(f.control("jcFrames1").width(), f.width() - 50);
         EXPECT_EQ(f.control("jcFrames1").height(), f.height() - 150);
         for (const char* n : {"Check3", "Frame4", "Check4"}) EXPECT_EQ(f.control(n).backColor(), rgb(245, 248, 233));

@@ -148,15 +148,15 @@ TEST(SaveSettings, FailureIsShownAndKeepsTheOldFile) {
 TEST(SettingsEntries, FileNamesAreUsedOnlyWhenPlain) {
     DataFolder d;
     for (auto [name, plain] : std::vector<std::pair<std::string, bool>>{{"data3dV70", true},
-                                                                       {"数据", true},
-                                                                       {"", false},
-                                                                       {".", false},
-                                                                       {"..", false},
-                                                                       {"../SET3DV90", false},
-                                                                       {"a/b", false},
-                                                                       {"a\\b", false},
-                                                                       {"C:x", false},
-                                                                       {"/etc/passwd", false}}) {
+                                                                        {"数据", true},
+                                                                        {"", false},
+                                                                        {".", false},
+                                                                        {"..", false},
+                                                                        {"../SET3DV90", false},
+                                                                        {"a/b", false},
+                                                                        {"a\\b", false},
+                                                                        {"C:x", false},
+                                                                        {"/etc/passwd", false}}) {
         d.session.settings[18] = name;
         auto p = DataFilePath(d.session, 18);
         EXPECT_EQ(p.has_value(), plain) << name;

@@ -49,7 +49,8 @@ TEST(ShippedInstallation, HistoriesDecodeAndMatchTheirCheckValues) {
         SettingsTable t = shippedSettings(g.folder, g.kind);
         const fs::path history = shipped(g.folder) / t[kHistoryFileName];
         ASSERT_TRUE(platform::fileExists(history));
-        auto records = SplitRecords(ReadHistoryText(g.kind, history), static_cast<int>(platform::Val(t[kRecordLength])));
+        auto records =
+            SplitRecords(ReadHistoryText(g.kind, history), static_cast<int>(platform::Val(t[kRecordLength])));
         ASSERT_EQ(records.size(), g.records);
         if (!records.empty()) {
             EXPECT_EQ(records.front().substr(0, 7), g.first);
@@ -116,7 +117,7 @@ TEST(ShippedInstallation, SettingsAndFilesBesideTheProgram) {
 TEST(ShippedInstallation, DrawListsAreCheckedLineByLine) {
     EXPECT_EQ(RecordsFromCsv("issue,a,b,c\r\n2002001,0,7,3\r\n2002002,2,3,7\r\n"),
               (std::vector<std::string>{"2002001073", "2002002237"}));
-    for (const char* bad : {"h\n2002001,0,7\n", "h\n2002001,0,7,33\n", "h\n200200,0,7,3\n", "h\n2002002,0,7,3\n2002001,1,1,1\n",
-                            "h\n2002001,0,x,3\n"})
+    for (const char* bad : {"h\n2002001,0,7\n", "h\n2002001,0,7,33\n", "h\n200200,0,7,3\n",
+                            "h\n2002002,0,7,3\n2002001,1,1,1\n", "h\n2002001,0,x,3\n"})
         EXPECT_THROW(RecordsFromCsv(bad), std::runtime_error) << bad;
 }

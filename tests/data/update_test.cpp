@@ -15,8 +15,7 @@ namespace {
 
 bool hasTempFile(const std::map<std::string, std::string>& files) {
     for (const auto& [name, bytes] : files)
-        if (name.find(".TEMP") != std::string::npos || platform::isTemporaryName(name))
-            return true;
+        if (name.find(".TEMP") != std::string::npos || platform::isTemporaryName(name)) return true;
     return false;
 }
 
@@ -42,7 +41,8 @@ TEST(OnlineUpdate, InstallsThePartsAndKeepsTheLocalEntries) {
 
     u.form.click("Command3", 2);
 
-    for (const char* name : {"ALLDATA999/ALL3DV70.JPG", "ALLDATA999/SETALL3DV70.JPG", "allsoft.htm", "kaijiang/fc3d.htm"})
+    for (const char* name :
+         {"ALLDATA999/ALL3DV70.JPG", "ALLDATA999/SETALL3DV70.JPG", "allsoft.htm", "kaijiang/fc3d.htm"})
         EXPECT_EQ(u.requests(2, name), 1) << name;
     EXPECT_EQ(u.server.lastReferer("/s2/ALLDATA999/ALL3DV70.JPG"), u.base(2));
     EXPECT_EQ(u.server.lastReferer("/s2/kaijiang/fc3d.htm"), u.base(2) + "kaijiang/fc3d.htm");
@@ -89,13 +89,25 @@ TEST(OnlineUpdate, AddsTheNewDrawsOfTheDrawPageInEachGame) {
     const std::vector<Case> cases = {
         // Across the turn of the year (358 draws a year); a known draw on the page is not added again,
         // and ":89" is no draw: the walk ends there.
-        {kD3, {"2007356111", "2007357222"},
+        {kD3,
+         {"2007356111", "2007357222"},
          "2007356:111# 2007357:222# 2007358:123# 2008001:456# 2008002:89# 2008003:777#",
-         {"2007358123", "2008001456"}, "上一期的是[2008001期,当期开奖号是[456" + closing},
-        {kP3, {"2010100000"}, "第2010101期 开奖号码 905#", {"2010101905"}, "上一期的是[2010101期,当期开奖号是[905" + closing},
-        {kSSL, {"2020010522555"}, "2020010523 666# 2020010601 777#", {"2020010523666", "2020010601777"},
+         {"2007358123", "2008001456"},
+         "上一期的是[2008001期,当期开奖号是[456" + closing},
+        {kP3,
+         {"2010100000"},
+         "第2010101期 开奖号码 905#",
+         {"2010101905"},
+         "上一期的是[2010101期,当期开奖号是[905" + closing},
+        {kSSL,
+         {"2020010522555"},
+         "2020010523 666# 2020010601 777#",
+         {"2020010523666", "2020010601777"},
          "上一期的数据是[20200106-01期,开奖时间10:30 ,当期开奖号是[777" + closing},
-        {kSSC, {"20200225022123"}, "时时彩 20200225023期 开奖 456#", {"20200225023456"},
+        {kSSC,
+         {"20200225022123"},
+         "时时彩 20200225023期 开奖 456#",
+         {"20200225023456"},
          "上一期的数据是[20200225-023期  ,当期开奖号是[456" + closing},
         // An empty history has no newest draw to walk from: the page adds nothing.
         {kSSL, {}, "2020010523 666#", {}, "上一期的数据是[-期,开奖时间 ,当期开奖号是[" + closing},
@@ -230,9 +242,8 @@ TEST(OnlineUpdate, DamagedIndexOrPartInstallsNothing) {
         {"two parts of one name", [](Publication& p) { p.index[14] = p.index[13]; }},
         {"the first part is not the history", [](Publication& p) { p.index[11] = "other"; }},
         {"a part check value differs", [](Publication& p) { p.index[3] = p.index[4]; }},
-        {"a check value in lower case", [](Publication& p) {
-             std::transform(p.index[2].begin(), p.index[2].end(), p.index[2].begin(), ::tolower);
-         }},
+        {"a check value in lower case",
+         [](Publication& p) { std::transform(p.index[2].begin(), p.index[2].end(), p.index[2].begin(), ::tolower); }},
         {"a size that is no number", [](Publication& p) { p.index[7] = "abc"; }},
         {"a negative size", [](Publication& p) { p.index[8] = "-1"; }},
         {"an empty size", [](Publication& p) { p.index[9] = ""; }},
@@ -438,8 +449,8 @@ TEST(DownloadService, TransferThatOutlastsItsSizeCapsTimeFails) {
         ASSERT_EQ(TransferTimeLimit(256 * 1024), 2);
         u.server.serve("/body", std::string(c.bodyBytes, 'x'), 200, c.pieceBytes, std::chrono::milliseconds(c.pauseMs));
         u.d.write("body", "old");
-        const bool stored = u.update->downloads.DownloadUrlToFile(u.server.base() + "body", "", u.s().dataFolder,
-                                                                  "body", 256 * 1024);
+        const bool stored =
+            u.update->downloads.DownloadUrlToFile(u.server.base() + "body", "", u.s().dataFolder, "body", 256 * 1024);
         EXPECT_EQ(stored, c.stored) << u.update->downloads.lastResult().error;
         EXPECT_EQ(u.d.read("body"), c.stored ? std::string(c.bodyBytes, 'x') : "old");
         EXPECT_FALSE(hasTempFile(u.files()));

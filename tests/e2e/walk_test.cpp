@@ -211,8 +211,8 @@ DialogAnswers::Answer fileDialog(std::string title, fs::path folder, std::string
         auto* model = dlg->findChild<QFileSystemModel*>();
         auto* list = dlg->findChild<QAbstractItemView*>("listView");
         ASSERT_TRUE(edit && buttons && model && list);
-        QAbstractButton* accept = buttons->button(dlg->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
-                                                                                             : QDialogButtonBox::Open);
+        QAbstractButton* accept = buttons->button(
+            dlg->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save : QDialogButtonBox::Open);
         ASSERT_NE(accept, nullptr);
         // The folder is listed by a worker of the dialog; the person waits for its files.
         dlg->setDirectory(QString::fromStdString(folder.string()));
@@ -326,7 +326,8 @@ TEST_F(Walk, FromStartToQuitInARealWindow) {
     const fs::path files = desktop.files;
 
     // Start: main() as it stands, the update offer declined, the first run's forum page opened.
-    answers->expect("the update offer", messageBox("请问是否现在更新开奖号,建议点  [是] ", "否(&N)", "01-update-offer"));
+    answers->expect("the update offer",
+                    messageBox("请问是否现在更新开奖号,建议点  [是] ", "否(&N)", "01-update-offer"));
     answers->expect("the way on", messageBox("请点击第2项:<<历史成绩查看>> 就可以使用软件了", "确定"));
     qtview::prepareApplication();
     QApplication::setQuitOnLastWindowClosed(false);
@@ -337,14 +338,16 @@ TEST_F(Walk, FromStartToQuitInARealWindow) {
     ASSERT_FALSE(host->quitting());
     QElapsedTimer clock;
     clock.start();
-    while (prog->fpicture56.loaded() && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (prog->fpicture56.loaded() && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     window = host->existingView(form1());
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->isVisible());
     EXPECT_FALSE(prog->fpicture56.loaded()) << "the splash window closed itself";
     EXPECT_TRUE(enabledStep(1));
     EXPECT_FALSE(enabledStep(2)) << "the later steps wait for the history page";
-    EXPECT_EQ(desktop.openings(), std::vector<std::string>{"http://bbs.ferno.invalid/BBs/dispbbs.asp?boardid=15&Id=3060"});
+    EXPECT_EQ(desktop.openings(),
+              std::vector<std::string>{"http://bbs.ferno.invalid/BBs/dispbbs.asp?boardid=15&Id=3060"});
     step("02-started");
 
     // The history page: the shipped draws in the grid, the later steps open.
@@ -357,8 +360,9 @@ TEST_F(Walk, FromStartToQuitInARealWindow) {
     step("03-history");
 
     // The filter page before any import: refused, and the base page shown instead.
-    answers->expect("the filter page refused",
-                    messageBox("请点击  [智能生成今期大底] ,生成今期的大底后才可以使用本功能", "确定", "04-filter-refused"));
+    answers->expect(
+        "the filter page refused",
+        messageBox("请点击  [智能生成今期大底] ,生成今期的大底后才可以使用本功能", "确定", "04-filter-refused"));
     click("Command1", 3);
     EXPECT_EQ(activePage(), 2);
     step("05-base-page");
@@ -418,9 +422,10 @@ TEST_F(Walk, FromStartToQuitInARealWindow) {
     ASSERT_NE(table, nullptr);
     QCoreApplication::processEvents();
     const QColor back = table->model()->data(table->model()->index(0, 2), Qt::BackgroundRole).value<QColor>();
-    const std::vector<QColor> rangeColours{QColor(255, 128, 192), QColor(238, 73, 32), QColor(191, 153, 36),
-                                           QColor(98, 196, 0), QColor(255, 128, 255), QColor(255, 255, 192)};
-    EXPECT_NE(std::find(rangeColours.begin(), rangeColours.end(), back), rangeColours.end()) << back.name().toStdString();
+    const std::vector<QColor> rangeColours{QColor(255, 128, 192), QColor(238, 73, 32),   QColor(191, 153, 36),
+                                           QColor(98, 196, 0),    QColor(255, 128, 255), QColor(255, 255, 192)};
+    EXPECT_NE(std::find(rangeColours.begin(), rangeColours.end(), back), rangeColours.end())
+        << back.name().toStdString();
     step("11-kill-coloured");
 
     // The one-click prediction: the base again, three kill methods and their conditions.
@@ -434,8 +439,7 @@ TEST_F(Walk, FromStartToQuitInARealWindow) {
     // A small verification file, its three most recent issues loaded.
     {
         std::string file = "verification of the walk\r\n";
-        for (int k = 1; k <= 5; ++k)
-            file += "202600" + std::to_string(k) + "123OK0102030405060708091*B1E0\r\n";
+        for (int k = 1; k <= 5; ++k) file += "202600" + std::to_string(k) + "123OK0102030405060708091*B1E0\r\n";
         writeFile(prog->session.dataFolder / prog->session.settings[data::kVerificationFileName], file);
     }
     click("Command1", 7);
@@ -452,8 +456,7 @@ TEST_F(Walk, FromStartToQuitInARealWindow) {
     writeFile(files / "b.TXT", "321 654 890 211 433 556");
     click("Command1", 9);
     answers->expect("the multi-select notice", messageBox("本程序可以同时选择多个文件", "确定"));
-    answers->expect("the open dialog",
-                    fileDialog("打开大底文件", files, "\"a.TXT\" \"b.TXT\"", "14-open-two-files"));
+    answers->expect("the open dialog", fileDialog("打开大底文件", files, "\"a.TXT\" \"b.TXT\"", "14-open-two-files"));
     click("Command46", 0);
     EXPECT_EQ(form1().get<forms::ListBox>("LiDFGDst1").items(),
               (std::vector<std::string>{(files / "a.TXT").string(), (files / "b.TXT").string()}));

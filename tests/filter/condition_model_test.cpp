@@ -176,8 +176,7 @@ TEST_F(ConditionModel, DigitCountConditionsCountTheDigitsOfTheirClass) {
         int index, combo, keep, drop;
         std::string classText;
     };
-    const Member members[] = {
-        {4, 6, 22, 23, "5 6 7 8 9"}, {5, 7, 24, 25, "0 2 4 6 8"}, {11, 8, 26, 27, "1 2 3 5 7"}};
+    const Member members[] = {{4, 6, 22, 23, "5 6 7 8 9"}, {5, 7, 24, 25, "0 2 4 6 8"}, {11, 8, 26, 27, "1 2 3 5 7"}};
     const std::vector<std::string> pieces = {"0", "1", "2", "3", "4", "-", " ", "a", "最", "个"};
     for (int round = 0; round < 200; ++round) {
         const std::string range = pick(rng, pieces, 4);
@@ -215,8 +214,8 @@ TEST_F(ConditionModel, SingleNumbersDeleteOrAddByGroupForm) {
         const std::string l6 = randomList(rng), l3 = randomList(rng);
         const bool add = rng() % 2;
         const bool nested = rng() % 4 == 0;
-        SCOPED_TRACE(testing::Message() << "value [" << value << "] add " << add << " nested " << nested
-                                        << " lists [" << l6 << "] [" << l3 << "]");
+        SCOPED_TRACE(testing::Message() << "value [" << value << "] add " << add << " nested " << nested << " lists ["
+                                        << l6 << "] [" << l3 << "]");
         setLists(l6, l3);
         state->run.silentGroup6List = "old6";
         state->run.silentGroup3List = "old3";
@@ -256,8 +255,8 @@ TEST_F(ConditionModel, SumTailSpanCodesGoThroughTheSingleNumberFrame) {
         const bool keep = rng() % 2;
         const bool singleAdd = rng() % 2;
         const std::string singleText = rng() % 2 ? "" : "123 ";
-        SCOPED_TRACE(testing::Message() << "value [" << value << "] kind [" << kind << "] keep " << keep
-                                        << " lists [" << l6 << "] [" << l3 << "]");
+        SCOPED_TRACE(testing::Message() << "value [" << value << "] kind [" << kind << "] keep " << keep << " lists ["
+                                        << l6 << "] [" << l3 << "]");
         setLists(l6, l3);
         box(7).setText(value);
         combo(19).setText(kind);
@@ -274,7 +273,8 @@ TEST_F(ConditionModel, SumTailSpanCodesGoThroughTheSingleNumberFrame) {
         std::string matched;
         for (const std::string& n : groupsOf(l6 + l3)) {
             int s = (digitValue(n[0]) + digitValue(n[1]) + digitValue(n[2])) % 10;
-            int p = digitValue(*std::max_element(n.begin(), n.end())) - digitValue(*std::min_element(n.begin(), n.end()));
+            int p =
+                digitValue(*std::max_element(n.begin(), n.end())) - digitValue(*std::min_element(n.begin(), n.end()));
             int code = contains(kind, "和") ? (s + p) % 10 : std::abs(s - p);
             if (contains(kind, "积")) code = s * p % 10;
             if (contains(value, "0" + std::to_string(code))) matched += n + " ";
@@ -373,7 +373,8 @@ TEST_F(ConditionModel, BankerGroupsKeepTheNumbersThatEnoughLinesHit) {
 
 TEST_F(ConditionModel, PairSumDiffLineCountsTheValuesAmongThePairFeatures) {
     std::mt19937 rng(4114);
-    const std::vector<std::string> kinds = {"两码合=", "两码差=", "两码合差=", "两码合积=", "两码差积=", "两码积尾=", ""};
+    const std::vector<std::string> kinds = {
+        "两码合=", "两码差=", "两码合差=", "两码合积=", "两码差积=", "两码积尾=", ""};
     const std::vector<std::string> tails = {" 保留", " 删除", "", " 保留 删除"};
     const std::vector<std::string> captions = {"当前合差表: 绝对值表", "当前合差表: 加10表", "当前合差表:"};
     for (int round = 0; round < 400; ++round) {
@@ -383,7 +384,8 @@ TEST_F(ConditionModel, PairSumDiffLineCountsTheValuesAmongThePairFeatures) {
         line += tails[rng() % tails.size()];
         const std::string numbers = randomList(rng);
         const std::string caption = captions[rng() % captions.size()];
-        SCOPED_TRACE(testing::Message() << "line [" << line << "] caption [" << caption << "] numbers [" << numbers << "]");
+        SCOPED_TRACE(testing::Message() << "line [" << line << "] caption [" << caption << "] numbers [" << numbers
+                                        << "]");
         f.control("Label14").setCaption(caption);
         const bool plus10 = contains(caption, "10");
 
@@ -415,7 +417,8 @@ TEST_F(ConditionModel, PairSumDiffLineCountsTheValuesAmongThePairFeatures) {
             std::set<int> features;
             const int pairs[3][2] = {{0, 1}, {0, 2}, {1, 2}};
             for (const auto& p : pairs) {
-                const int u = digitValue(n[static_cast<std::size_t>(p[0])]), w = digitValue(n[static_cast<std::size_t>(p[1])]);
+                const int u = digitValue(n[static_cast<std::size_t>(p[0])]),
+                          w = digitValue(n[static_cast<std::size_t>(p[1])]);
                 const int x = std::min(u, w), y = std::max(u, w);
                 bool sums = kind == 1 || kind == 3 || kind == 4;
                 bool diffs = kind == 2 || kind == 3 || kind == 5;
@@ -438,15 +441,18 @@ TEST_F(ConditionModel, PairSumDiffLineCountsTheValuesAmongThePairFeatures) {
 
 TEST(ImportModel, PastedTextBecomesDistinctGroupNumbersSplitBySort) {
     std::mt19937 rng(4110);
-    const std::vector<std::string> pieces = {"0", "1", "2", "5", "9", "０", "１", "５", "９", " ", ",", "\r\n", "a", "、", "ｘ"};
+    const std::vector<std::string> pieces = {"0",  "1", "2", "5",    "9", "０", "１", "５",
+                                             "９", " ", ",", "\r\n", "a", "、", "ｘ"};
     for (int round = 0; round < 300; ++round) {
         const std::string pasted = pick(rng, pieces, 16);
         SCOPED_TRACE(testing::Message() << "pasted [" << pasted << "]");
         // Full-width digits count as digits; everything else that is not a digit goes.
         std::string digits;
         for (char32_t c : forms::utf8::decode(pasted)) {
-            if (c >= U'０' && c <= U'９') digits += static_cast<char>('0' + (c - U'０'));
-            else if (c >= U'0' && c <= U'9') digits += static_cast<char>(c);
+            if (c >= U'０' && c <= U'９')
+                digits += static_cast<char>('0' + (c - U'０'));
+            else if (c >= U'0' && c <= U'9')
+                digits += static_cast<char>(c);
         }
         std::string six, three;
         int n6 = 0, n3 = 0;
@@ -520,9 +526,10 @@ TEST_F(ConditionModel, ToleranceRunCountsTheConditionsThatRemoveANumber) {
             EXPECT_TRUE(host.messages.empty());
             continue;
         }
-        const char* refusal = boxes.empty() ? "请先选择条件" : boxes.size() == 1 ? "条件不能少于2个"
-                              : lo > hi                       ? "最小错不能大于最大错"
-                                                              : nullptr;
+        const char* refusal = boxes.empty()       ? "请先选择条件"
+                              : boxes.size() == 1 ? "条件不能少于2个"
+                              : lo > hi           ? "最小错不能大于最大错"
+                                                  : nullptr;
         if (refusal) {
             ASSERT_EQ(host.messages.size(), 1u);
             EXPECT_EQ(host.messages[0].text, refusal);

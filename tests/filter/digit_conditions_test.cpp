@@ -27,14 +27,16 @@ struct Frame {
     bool combo;
     int keep, drop;
 };
-const Frame kBanker{0, 11, false, 0, 1}, kSum{1, 1, false, 2, 3}, kSumTail{2, 2, false, 4, 5},
-    kSpan{3, 3, false, 6, 7}, kMax{7, 5, false, 14, 15}, kMin{8, 6, false, 16, 17}, kBig{4, 6, true, 22, 23},
-    kEven{5, 7, true, 24, 25}, kPrime{11, 8, true, 26, 27};
+const Frame kBanker{0, 11, false, 0, 1}, kSum{1, 1, false, 2, 3}, kSumTail{2, 2, false, 4, 5}, kSpan{3, 3, false, 6, 7},
+    kMax{7, 5, false, 14, 15}, kMin{8, 6, false, 16, 17}, kBig{4, 6, true, 22, 23}, kEven{5, 7, true, 24, 25},
+    kPrime{11, 8, true, 26, 27};
 
 struct DigitConditions : FilterPage {
     void fill(const Frame& fr, const std::string& value, bool keep) {
-        if (fr.combo) combo(fr.control).setText(value);
-        else box(fr.control).setText(value);
+        if (fr.combo)
+            combo(fr.control).setText(value);
+        else
+            box(fr.control).setText(value);
         option(keep ? fr.keep : fr.drop).setValue(true);
     }
 };
@@ -74,7 +76,8 @@ TEST_F(DigitConditions, EachConditionOverTheWholeUniverse) {
          [](Number n) { return holds(n, '1') || holds(n, '2'); }},
         {"a lone 最 reads 0 to no bound: every number", kBanker, "5,最", false, [](Number) { return true; }},
         {"big digits 3-3", kBig, "3-3", true, [](Number n) { return countIn(n, "56789") == 3; }},
-        {"even digits 0-0 kept: odd digits only", kEven, "0-0", true, [](Number n) { return countIn(n, "02468") == 0; }},
+        {"even digits 0-0 kept: odd digits only", kEven, "0-0", true,
+         [](Number n) { return countIn(n, "02468") == 0; }},
         {"even digits 0-0 deleted", kEven, "0-0", false, [](Number n) { return countIn(n, "02468") > 0; }},
         {"prime digits count 1 as prime", kPrime, "2-2", true, [](Number n) { return countIn(n, "12357") == 2; }},
         {"an empty range text acts as 0-0", kBig, "", true, [](Number n) { return countIn(n, "56789") == 0; }},
@@ -120,9 +123,10 @@ TEST_F(DigitConditions, SmallListsShowTheWorkedExamples) {
         {"smallest digit of 291", kMin, "1,", true, "291 345 ", "", "129 ", ""},
         {"banker 1 keeps 112, drops 234", kBanker, "1,", true, "234 ", "112 ", "", "112 "},
         {"banker 1,2 counts 2 in 112", kBanker, "1,2,最少出2个,最多出2个", true, "", "112 113 ", "", "112 "},
-        {"banker 1,1 counts 2 for every number with a 1", kBanker, "1,1,最少出2个,最多出2个", true, "123 456 ",
-         "119 ", "123 ", "119 "},
-        {"banker digits typed without commas", kBanker, "036,最少出2个,最多出3个", true, "036 013 124 ", "", "013 036 ", ""},
+        {"banker 1,1 counts 2 for every number with a 1", kBanker, "1,1,最少出2个,最多出2个", true, "123 456 ", "119 ",
+         "123 ", "119 "},
+        {"banker digits typed without commas", kBanker, "036,最少出2个,最多出3个", true, "036 013 124 ", "", "013 036 ",
+         ""},
         {"556 has three big digits", kBig, "3-3", true, "579 ", "556 559 144 ", "579 ", "556 559 "},
         {"114 has the prime count 2", kPrime, "2-2", true, "", "114 ", "", "114 "},
         {"duplicates stay, a short rest is dropped", kSumTail, "6,", true, "123 123 15", "", "123 123 ", ""},

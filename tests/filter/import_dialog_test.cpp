@@ -46,7 +46,8 @@ struct ImportDialog : filter_test::MainWindow {
             e.form.control("Label12", 0).setCaption("组 选 6 数 据 共 120注");
             e.form.control("Label12", 1).setCaption("组 选 3 数 据 共 90 注");
         });
-        f.on("Option4", Event::Click, [](EventArgs& e) { filter::ShowImportDialog(e.form, filter::kCandidateCaption); });
+        f.on("Option4", Event::Click,
+             [](EventArgs& e) { filter::ShowImportDialog(e.form, filter::kCandidateCaption); });
     }
 
     // The dialog's script: paste the text and press "确定导入" (as often as asked); what the

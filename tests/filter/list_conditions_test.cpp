@@ -18,58 +18,146 @@ struct AddCase {
     int list;
     int entry;
     std::function<void(Window&)> fill;
-    const char* message;                 // "" when nothing is said
-    std::optional<std::string> line;     // the line added, or none
+    const char* message;              // "" when nothing is said
+    std::optional<std::string> line;  // the line added, or none
     std::vector<std::pair<int, std::string>> boxesAfter;
 };
 
 TEST_F(ListConditions, AddBuildsTheLineOrRefusesWithItsMessage) {
     const AddCase cases[] = {
-        {"decomposition", 0, 22, [](auto& t) { t.box(12).setText("0123"); t.box(0).setText("456789"); }, "",
-         "0123--456789", {{12, ""}, {0, ""}}},
-        {"decomposition without its rest", 0, 22, [](auto& t) { t.box(12).setText("0123"); t.box(0).setText(""); },
-         "请输入分解式", std::nullopt, {{12, "0123"}}},
-        {"decomposition, blanks count as content", 0, 22, [](auto& t) { t.box(12).setText(" "); t.box(0).setText(" "); },
-         "", " -- ", {{12, ""}, {0, ""}}},
-        {"pair-sum/difference, the Part's example", 1, 23,
+        {"decomposition",
+         0,
+         22,
+         [](auto& t) {
+             t.box(12).setText("0123");
+             t.box(0).setText("456789");
+         },
+         "",
+         "0123--456789",
+         {{12, ""}, {0, ""}}},
+        {"decomposition without its rest",
+         0,
+         22,
+         [](auto& t) {
+             t.box(12).setText("0123");
+             t.box(0).setText("");
+         },
+         "请输入分解式",
+         std::nullopt,
+         {{12, "0123"}}},
+        {"decomposition, blanks count as content",
+         0,
+         22,
+         [](auto& t) {
+             t.box(12).setText(" ");
+             t.box(0).setText(" ");
+         },
+         "",
+         " -- ",
+         {{12, ""}, {0, ""}}},
+        {"pair-sum/difference, the Part's example",
+         1,
+         23,
          [](auto& t) {
              t.f.template get<ComboBox>("Combo7", 12).setText("两码差=");
              t.box(13).setText("2,4,");
              t.f.template get<OptionButton>("Option7", 30).setValue(true);
          },
-         "", "两码差=2,4, 删除", {{13, "2,4,"}}},
-        {"pair-sum/difference kept, value trimmed", 1, 23,
+         "",
+         "两码差=2,4, 删除",
+         {{13, "2,4,"}}},
+        {"pair-sum/difference kept, value trimmed",
+         1,
+         23,
          [](auto& t) {
              t.box(13).setText(" 1,3,5,容错1-2 ");
              t.f.template get<OptionButton>("Option7", 31).setValue(true);
          },
-         "", "两码合差=1,3,5,容错1-2 保留", {{13, " 1,3,5,容错1-2 "}}},
+         "",
+         "两码合差=1,3,5,容错1-2 保留",
+         {{13, " 1,3,5,容错1-2 "}}},
         {"pair-sum/difference without values", 1, 23, [](auto&) {}, "请先输入条件", std::nullopt, {}},
         {"junk compound, trimmed", 2, 24, [](auto& t) { t.box(14).setText(" 12345 "); }, "", "12345", {{14, ""}}},
         {"junk compound empty", 2, 24, [](auto&) {}, "请先输入复式", std::nullopt, {}},
-        {"junk compound of two blanks: nothing, silently", 2, 24, [](auto& t) { t.box(14).setText("  "); }, "",
-         std::nullopt, {{14, "  "}}},
-        {"unplaced pairs, deleting", 3, 34, [](auto& t) { t.box(10).setText("12,34,最少出1个,最多出2个"); }, "",
-         "12,34,最少出1个,最多出2个 删除", {{10, "12,34,最少出1个,最多出2个"}}},
-        {"unplaced pairs, keeping", 3, 34,
+        {"junk compound of two blanks: nothing, silently",
+         2,
+         24,
+         [](auto& t) { t.box(14).setText("  "); },
+         "",
+         std::nullopt,
+         {{14, "  "}}},
+        {"unplaced pairs, deleting",
+         3,
+         34,
+         [](auto& t) { t.box(10).setText("12,34,最少出1个,最多出2个"); },
+         "",
+         "12,34,最少出1个,最多出2个 删除",
+         {{10, "12,34,最少出1个,最多出2个"}}},
+        {"unplaced pairs, keeping",
+         3,
+         34,
          [](auto& t) {
              t.box(10).setText("12,");
              t.f.template get<OptionButton>("Option7", 41).setValue(true);
          },
-         "", "12, 保留", {}},
+         "",
+         "12, 保留",
+         {}},
         {"unplaced pairs without pairs", 3, 34, [](auto&) {}, "请先输入两码", std::nullopt, {}},
-        {"digit groups", 4, 21, [](auto& t) { t.box(22).setText("456"); t.box(23).setText("123"); t.box(24).setText("7890"); },
-         "", "456-123-7890", {{22, ""}, {23, ""}, {24, ""}}},
-        {"digit groups with a digit twice", 4, 21,
-         [](auto& t) { t.box(22).setText("0123"); t.box(23).setText("3456"); t.box(24).setText("789"); }, "",
-         "0123-3456-789", {}},
-        {"digit groups lacking 0", 4, 21, [](auto& t) { t.box(22).setText("456"); t.box(23).setText("123"); t.box(24).setText("789"); },
-         "断组数据应该包括数组0-9,十个数齐全", std::nullopt, {{22, "456"}, {23, "123"}, {24, "789"}}},
-        {"digit groups lacking seven digits: said once", 4, 21,
-         [](auto& t) { t.box(22).setText("1"); t.box(23).setText("2"); t.box(24).setText("3"); },
-         "断组数据应该包括数组0-9,十个数齐全", std::nullopt, {{22, "1"}}},
-        {"digit groups with an empty box", 4, 21, [](auto& t) { t.box(22).setText("0123456"); t.box(23).setText("789"); },
-         "请输入断组数据", std::nullopt, {{22, "0123456"}}},
+        {"digit groups",
+         4,
+         21,
+         [](auto& t) {
+             t.box(22).setText("456");
+             t.box(23).setText("123");
+             t.box(24).setText("7890");
+         },
+         "",
+         "456-123-7890",
+         {{22, ""}, {23, ""}, {24, ""}}},
+        {"digit groups with a digit twice",
+         4,
+         21,
+         [](auto& t) {
+             t.box(22).setText("0123");
+             t.box(23).setText("3456");
+             t.box(24).setText("789");
+         },
+         "",
+         "0123-3456-789",
+         {}},
+        {"digit groups lacking 0",
+         4,
+         21,
+         [](auto& t) {
+             t.box(22).setText("456");
+             t.box(23).setText("123");
+             t.box(24).setText("789");
+         },
+         "断组数据应该包括数组0-9,十个数齐全",
+         std::nullopt,
+         {{22, "456"}, {23, "123"}, {24, "789"}}},
+        {"digit groups lacking seven digits: said once",
+         4,
+         21,
+         [](auto& t) {
+             t.box(22).setText("1");
+             t.box(23).setText("2");
+             t.box(24).setText("3");
+         },
+         "断组数据应该包括数组0-9,十个数齐全",
+         std::nullopt,
+         {{22, "1"}}},
+        {"digit groups with an empty box",
+         4,
+         21,
+         [](auto& t) {
+             t.box(22).setText("0123456");
+             t.box(23).setText("789");
+         },
+         "请输入断组数据",
+         std::nullopt,
+         {{22, "0123456"}}},
     };
     for (const AddCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -107,10 +195,8 @@ TEST_F(ListConditions, RemoveNeedsASelectionAndClearEmptiesTheList) {
         const char* noSelection;
     };
     const Case cases[] = {
-        {0, 22, 25, 27, "请先选择要删除的分解式"},
-        {1, 23, 28, 30, "请先选择左边列表上要删除的条件"},
-        {2, 24, 31, 33, "请先选择要删除的复式"},
-        {3, 34, 35, 37, "请先选择左边列表上要删除的条件"},
+        {0, 22, 25, 27, "请先选择要删除的分解式"},         {1, 23, 28, 30, "请先选择左边列表上要删除的条件"},
+        {2, 24, 31, 33, "请先选择要删除的复式"},           {3, 34, 35, 37, "请先选择左边列表上要删除的条件"},
         {4, 21, 38, 40, "请先选择左边列表上要删除的条件"},
     };
     for (const Case& c : cases) {

@@ -86,7 +86,8 @@ TEST_F(PairConditions, PairRangeRunRestoresTheFrameAndRecordsOneStep) {
 
 int sumTail(Number n) { return (digitAt(n, 0) + digitAt(n, 1) + digitAt(n, 2)) % 10; }
 int span(Number n) {
-    return std::max({digitAt(n, 0), digitAt(n, 1), digitAt(n, 2)}) - std::min({digitAt(n, 0), digitAt(n, 1), digitAt(n, 2)});
+    return std::max({digitAt(n, 0), digitAt(n, 1), digitAt(n, 2)}) -
+           std::min({digitAt(n, 0), digitAt(n, 1), digitAt(n, 2)});
 }
 
 TEST_F(PairConditions, SumTailSpanCodesByKind) {

@@ -41,11 +41,12 @@ TEST_F(PairTable, LineEvaluationFollowsTheRecordedTable) {
         const char* kept;
     };
     const Case cases[] = {
-        {"absolute: 120 has the difference 1, 059 not", filter::kAbsoluteTableCaption, "两码差=1, 保留", "120 059", "120 "},
+        {"absolute: 120 has the difference 1, 059 not", filter::kAbsoluteTableCaption, "两码差=1, 保留", "120 059",
+         "120 "},
         {"plus-10: 0 and 9 also count 1", filter::kPlus10TableCaption, "两码差=1, 保留", "120 059", "120 059 "},
         {"any caption without 10 is the absolute table", "当前合差表:", "两码差=1, 保留", "120 059", "120 "},
-        {"a range keeps, whatever the line says", filter::kAbsoluteTableCaption, "两码合=2,4,容错1-2 删除", "123 000 224",
-         "123 224 "},
+        {"a range keeps, whatever the line says", filter::kAbsoluteTableCaption, "两码合=2,4,容错1-2 删除",
+         "123 000 224", "123 224 "},
         {"delete keeps the numbers without a listed tail", filter::kAbsoluteTableCaption, "两码合=5, 删除",
          "014 023 555 123 113", "555 113 "},
         {"keep with sums and differences", filter::kAbsoluteTableCaption, "两码合差=1,3,5, 保留", "126 000 048 015",
@@ -59,8 +60,10 @@ TEST_F(PairTable, LineEvaluationFollowsTheRecordedTable) {
         {"delete wins over keep", filter::kAbsoluteTableCaption, "两码合=3, 保留删除", "123 000", "000 "},
         {"two-digit bounds", filter::kAbsoluteTableCaption, "两码合=1,1,1,1,1,1,1,1,1,1,1,容错10-12 保留", "010 222",
          "010 "},
-        {"repeated values count each time", filter::kAbsoluteTableCaption, "两码合=3,3,容错2-2 保留", "123 000", "123 "},
-        {"separators and a short rest of the list", filter::kAbsoluteTableCaption, "两码合=3, 保留", "1,2 3 12", "123 "},
+        {"repeated values count each time", filter::kAbsoluteTableCaption, "两码合=3,3,容错2-2 保留", "123 000",
+         "123 "},
+        {"separators and a short rest of the list", filter::kAbsoluteTableCaption, "两码合=3, 保留", "1,2 3 12",
+         "123 "},
         {"more than fifty values", filter::kAbsoluteTableCaption,
          "两码合=1111111111111111111111111111111111111111111111111111111111,容错55-60 保留", "010 123", "010 "},
     };
@@ -85,12 +88,24 @@ TEST_F(PairTable, DialogRecordsTheChoiceOnOkOnly) {
     };
     const Case cases[] = {
         {"OK with the plus-10 table", filter::kAbsoluteTableCaption,
-         [](Form& d) { d.click("Option2"); d.click("Command7"); }, filter::kPlus10TableCaption},
-        {"OK with the absolute table, shown first", filter::kPlus10TableCaption,
-         [](Form& d) { d.click("Command7"); }, filter::kAbsoluteTableCaption},
-        {"Cancel", filter::kAbsoluteTableCaption, [](Form& d) { d.click("Option2"); d.click("Command2"); },
+         [](Form& d) {
+             d.click("Option2");
+             d.click("Command7");
+         },
+         filter::kPlus10TableCaption},
+        {"OK with the absolute table, shown first", filter::kPlus10TableCaption, [](Form& d) { d.click("Command7"); },
          filter::kAbsoluteTableCaption},
-        {"close box", filter::kPlus10TableCaption, [](Form& d) { d.click("Option1"); d.unload(); },
+        {"Cancel", filter::kAbsoluteTableCaption,
+         [](Form& d) {
+             d.click("Option2");
+             d.click("Command2");
+         },
+         filter::kAbsoluteTableCaption},
+        {"close box", filter::kPlus10TableCaption,
+         [](Form& d) {
+             d.click("Option1");
+             d.unload();
+         },
          filter::kPlus10TableCaption},
     };
     for (const Case& c : cases) {

@@ -9,8 +9,8 @@ using namespace filter_test;
 
 namespace {
 
-const std::vector<std::string> kPieces = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ",", " ",
-                                          "最", "少", "出", "多", "个", "-", "最少出", "个,最多出", "a"};
+const std::vector<std::string> kPieces = {"0", "1",  "2",  "3",  "4",  "5",  "6", "7",      "8",         "9", ",",
+                                          " ", "最", "少", "出", "多", "个", "-", "最少出", "个,最多出", "a"};
 
 std::string randomText(std::mt19937& rng, int maxPieces) {
     std::string s;
@@ -57,8 +57,10 @@ Range readRange(const std::string& text) {
     std::size_t least = t.find(U"最少");
     if (least != std::u32string::npos) r.a = boundAfter(t, least);
     std::size_t upper = t.find(U"最多");
-    if (upper != std::u32string::npos) r.b = boundAfter(t, upper);
-    else r.open = true;
+    if (upper != std::u32string::npos)
+        r.b = boundAfter(t, upper);
+    else
+        r.open = true;
     return r;
 }
 
@@ -89,16 +91,24 @@ TEST_F(RandomConditions, AgreeWithTheLiteralRules) {
     };
     auto d = [](const std::string& n, int i) { return digitAt(n, i); };
     const Feature features[] = {
-        {1, 1, 2, 3, [&](const std::string& n) {
+        {1, 1, 2, 3,
+         [&](const std::string& n) {
              int s = d(n, 0) + d(n, 1) + d(n, 2);
              return (s < 10 ? "0" : "") + std::to_string(s);
          }},
         {2, 2, 4, 5, [&](const std::string& n) { return std::to_string((d(n, 0) + d(n, 1) + d(n, 2)) % 10); }},
-        {3, 3, 6, 7, [&](const std::string& n) {
+        {3, 3, 6, 7,
+         [&](const std::string& n) {
              return std::to_string(std::max({d(n, 0), d(n, 1), d(n, 2)}) - std::min({d(n, 0), d(n, 1), d(n, 2)}));
          }},
-        {7, 5, 14, 15, [&](const std::string& n) { return std::to_string(std::max({d(n, 0), d(n, 1), d(n, 2)})); }},
-        {8, 6, 16, 17, [&](const std::string& n) { return std::to_string(std::min({d(n, 0), d(n, 1), d(n, 2)})); }},
+        {7, 5, 14, 15,
+         [&](const std::string& n) {
+             return std::to_string(std::max({d(n, 0), d(n, 1), d(n, 2)}));
+         }},
+        {8, 6, 16, 17,
+         [&](const std::string& n) {
+             return std::to_string(std::min({d(n, 0), d(n, 1), d(n, 2)}));
+         }},
     };
     for (int round = 0; round < 300; ++round) {
         const std::string value = randomText(rng, 8);

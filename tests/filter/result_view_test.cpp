@@ -22,8 +22,14 @@ struct ResultView : filter_test::MainWindow {
     // The controls the filtered-out view locks, and whether each is enabled.
     std::vector<bool> lockedControls() {
         std::vector<bool> out;
-        for (auto [name, index] : {std::pair{"XTab2", -1}, {"aFrames1", -1}, {"Command19", -1}, {"Check1", 10},
-                                   {"Combo8", 0}, {"Combo8", 1}, {"Command4568", 0}, {"Option6", 3}})
+        for (auto [name, index] : {std::pair{"XTab2", -1},
+                                   {"aFrames1", -1},
+                                   {"Command19", -1},
+                                   {"Check1", 10},
+                                   {"Combo8", 0},
+                                   {"Combo8", 1},
+                                   {"Command4568", 0},
+                                   {"Option6", 3}})
             out.push_back(at(name, index).enabled());
         return out;
     }
@@ -43,7 +49,8 @@ TEST_F(ResultView, FilteredOutViewShowsWhatTheFiltersRemovedAndComesBackExactly)
     f.click("Option2");
     EXPECT_EQ(list6(), "012 014 ");
     EXPECT_EQ(list3(), "001 112 ");
-    EXPECT_EQ(captions(), std::pair(std::string("本次预测组选6数据总共有2注"), std::string("本次预测组选3数据总共有2注")));
+    EXPECT_EQ(captions(),
+              std::pair(std::string("本次预测组选6数据总共有2注"), std::string("本次预测组选3数据总共有2注")));
     EXPECT_TRUE(option("Option6", 2).value());
     EXPECT_FALSE(option("Option6", 3).value());
     EXPECT_EQ(lockedControls(), kAllLocked);
@@ -51,7 +58,8 @@ TEST_F(ResultView, FilteredOutViewShowsWhatTheFiltersRemovedAndComesBackExactly)
     f.click("Option1");
     EXPECT_EQ(list6(), "789 015 013 ");
     EXPECT_EQ(list3(), "220 002 ");
-    EXPECT_EQ(captions(), std::pair(std::string("本次预测组选6数据总共有3注"), std::string("本次预测组选3数据总共有2注")));
+    EXPECT_EQ(captions(),
+              std::pair(std::string("本次预测组选6数据总共有3注"), std::string("本次预测组选3数据总共有2注")));
     EXPECT_TRUE(option("Option6", 2).value());
     EXPECT_FALSE(option("Option6", 3).value());
     EXPECT_EQ(lockedControls(), kAllEnabled);
@@ -98,7 +106,8 @@ TEST_F(ResultView, ListsReplacedMeanwhileStay) {
     };
     const Case cases[] = {
         // ImportCandidates: new lists and base, one undo step, then Option1 selected and both enabled.
-        {"a base import", [](ResultView& t) {
+        {"a base import",
+         [](ResultView& t) {
              t.setLists("345 ", "003 ");
              t.setCaptions("本次预测组选6数据总共有1注", "本次预测组选3数据总共有1注");
              t.importBase("345 ", "003 ");
@@ -108,7 +117,8 @@ TEST_F(ResultView, ListsReplacedMeanwhileStay) {
          },
          "345 "},
         // BacktestHistoryRow: a past issue's base, both options disabled, Option1 selected.
-        {"a history row's back-test", [](ResultView& t) {
+        {"a history row's back-test",
+         [](ResultView& t) {
              t.setLists("678 ", "");
              t.setCaptions("本次预测组选6数据总共有1注", "本次预测组选3数据总共有0注");
              t.at("Option1").setEnabled(false);

@@ -49,7 +49,10 @@ TEST(ToleranceRunRanges, EveryRangeKeepsTheNumbersFailingThatManyConditions) {
     // Three conditions, each with an independent model of who passes it.
     const std::function<bool(const std::string&)> passes[] = {
         [](const std::string& n) { return n.find_first_of("12") != std::string::npos; },  // 胆码 1,2 kept
-        [](const std::string& n) { int t = numbers::DigitSumOf(n) % 10; return t == 1 || t == 3 || t == 5; },
+        [](const std::string& n) {
+            int t = numbers::DigitSumOf(n) % 10;
+            return t == 1 || t == 3 || t == 5;
+        },
         [](const std::string& n) { return numbers::SpanOf(n) != 0 && numbers::SpanOf(n) != 9; },  // 跨度 0,9 deleted
     };
     for (int lo = 0; lo <= 3; ++lo)
@@ -145,21 +148,41 @@ TEST_F(ToleranceRun, RefusalsChangeNothing) {
     };
     const Case cases[] = {
         {"no box ticked", [](Window&) {}, "请先选择条件", Icon::Critical},
-        {"one box ticked", [](Window& t) { t.box(1).setText("05,"); t.tick({1}); }, "条件不能少于2个", Icon::Critical},
-        {"a ticked value box empty", [](Window& t) { t.box(1).setText("05,"); t.box(9).setText("  "); t.tick({1, 12}); },
+        {"one box ticked",
+         [](Window& t) {
+             t.box(1).setText("05,");
+             t.tick({1});
+         },
+         "条件不能少于2个", Icon::Critical},
+        {"a ticked value box empty",
+         [](Window& t) {
+             t.box(1).setText("05,");
+             t.box(9).setText("  ");
+             t.tick({1, 12});
+         },
          "请先输入条件", Icon::Information},
-        {"the banker box empty", [](Window& t) { t.box(1).setText("05,"); t.tick({0, 1}); }, "请先输入条件",
-         Icon::Information},
-        {"banker groups without a line", [&](Window& t) { twoSums(t); t.tick({1, 2, 18}); }, "请先输入条件",
-         Icon::Information},
-        {"banker groups: a range above the lines", [&](Window& t) {
+        {"the banker box empty",
+         [](Window& t) {
+             t.box(1).setText("05,");
+             t.tick({0, 1});
+         },
+         "请先输入条件", Icon::Information},
+        {"banker groups without a line",
+         [&](Window& t) {
+             twoSums(t);
+             t.tick({1, 2, 18});
+         },
+         "请先输入条件", Icon::Information},
+        {"banker groups: a range above the lines",
+         [&](Window& t) {
              twoSums(t);
              app::bankerGroupList(t.f).setItems({"12"});
              t.f.control("Combo7", 10).setText("2");
              t.tick({1, 18});
          },
          "容错数量不可以大于输入的胆码组数据", Icon::Critical},
-        {"banker groups: lowest above highest", [&](Window& t) {
+        {"banker groups: lowest above highest",
+         [&](Window& t) {
              twoSums(t);
              app::bankerGroupList(t.f).setItems({"12", "34"});
              t.f.control("Combo7", 9).setText("2");
@@ -167,9 +190,19 @@ TEST_F(ToleranceRun, RefusalsChangeNothing) {
              t.tick({1, 18});
          },
          "左边的容错数量不可以大于右边的容错数量", Icon::Critical},
-        {"tolerance range lowest above highest", [&](Window& t) { twoSums(t); t.tick({1, 2}); t.range("2", "1"); },
+        {"tolerance range lowest above highest",
+         [&](Window& t) {
+             twoSums(t);
+             t.tick({1, 2});
+             t.range("2", "1");
+         },
          "最小错不能大于最大错", Icon::Critical},
-        {"a typed range reads as a number: abc above -1", [&](Window& t) { twoSums(t); t.tick({1, 2}); t.range("abc", "-1"); },
+        {"a typed range reads as a number: abc above -1",
+         [&](Window& t) {
+             twoSums(t);
+             t.tick({1, 2});
+             t.range("abc", "-1");
+         },
          "最小错不能大于最大错", Icon::Critical},
     };
     for (const Case& c : cases) {

@@ -41,7 +41,8 @@ TEST_F(FilterPage, SwitchShowsTheToleranceControlsAndLocksTheApplyButtons) {
     tabs().setActiveTab(app::kManualTab1);
     auto before = states();
     f.click(app::useToleranceRangeBox(f));
-    for (auto [name, index] : {std::pair{"Combo8", 0}, {"Combo8", 1}, {"Label665", 4}, {"Command4568", 0}, {"Line1", -1}})
+    for (auto [name, index] :
+         {std::pair{"Combo8", 0}, {"Combo8", 1}, {"Label665", 4}, {"Command4568", 0}, {"Line1", -1}})
         EXPECT_TRUE(at(name, index).visible()) << name << index;
     for (int i : kBoxes) EXPECT_TRUE(at("Check1", i).visible()) << i;
     for (int i : kApply) EXPECT_FALSE(at("Command22", i).enabled()) << i;
@@ -119,7 +120,8 @@ TEST_F(FilterPage, AutoTabToleranceControlsTakeThePlaceOfItsHelpButtons) {
     auto before = states();
     filter::ShowAutoTolerance(f, true);
     for (int k = 0; k <= 9; ++k) EXPECT_TRUE(at("Check2", k).visible()) << k;
-    for (auto [name, index] : {std::pair{"Label665", 0}, {"Label665", 1}, {"Label665", 2}, {"Combo1", -1}, {"Combo2", -1}})
+    for (auto [name, index] :
+         {std::pair{"Label665", 0}, {"Label665", 1}, {"Label665", 2}, {"Combo1", -1}, {"Combo2", -1}})
         EXPECT_TRUE(at(name, index).visible()) << name << index;
     EXPECT_FALSE(at("Command20", 1).visible());
     EXPECT_FALSE(at("Command20", 2).visible());
@@ -163,12 +165,12 @@ TEST_F(FilterPage, SelectingAKeepOptionRewritesItsValueBox) {
     banker.setText("1,2,3,容错1-2");
     pairs.setText("12,34,容错0-1");
     sums.setText("05,容错0-1");
-    app::keepDeleteOption(f, 1).setValue(true);   // "删除" of "胆码="
+    app::keepDeleteOption(f, 1).setValue(true);  // "删除" of "胆码="
     EXPECT_EQ(banker.text(), "1,2,3,最少出1个,最多出2个");
     EXPECT_EQ(pairs.text(), "12,34,容错0-1");
     app::keepDeleteOption(f, 12).setValue(true);  // "保留" of "二码="
     EXPECT_EQ(pairs.text(), "12,34,最少出0个,最多出1个");
-    app::keepDeleteOption(f, 2).setValue(true);   // "保留" of "和值=": no rewrite
+    app::keepDeleteOption(f, 2).setValue(true);  // "保留" of "和值=": no rewrite
     EXPECT_EQ(sums.text(), "05,容错0-1");
 }
 

@@ -57,10 +57,10 @@ TEST_F(ValuePicker, EachBoxOffersTheValuesOfItsCondition) {
         bool range, quick;
     };
     const Case cases[] = {
-        {1, 28, "00", "27", false, false}, {2, 10, "0", "9", false, false},   {3, 10, "0", "9", false, false},
-        {4, 55, "01", "99", true, true},   {5, 10, "0", "9", false, false},   {6, 10, "0", "9", false, false},
+        {1, 28, "00", "27", false, false}, {2, 10, "0", "9", false, false},     {3, 10, "0", "9", false, false},
+        {4, 55, "01", "99", true, true},   {5, 10, "0", "9", false, false},     {6, 10, "0", "9", false, false},
         {7, 10, "00", "09", false, false}, {8, 10, "000", "222", false, false}, {10, 55, "01", "99", true, true},
-        {11, 10, "0", "9", true, false},   {13, 10, "0", "9", true, false},   {15, 24, "00", "27", false, false},
+        {11, 10, "0", "9", true, false},   {13, 10, "0", "9", true, false},     {15, 24, "00", "27", false, false},
         {16, 10, "0", "9", false, false},  {20, 10, "0", "9", false, false},
     };
     for (const Case& c : cases) {
@@ -293,10 +293,8 @@ TEST_F(ValuePicker, BoxZeroTakesTheDigitsBoxTwelveLacks) {
         const char* want;
     };
     const Case cases[] = {
-        {"0 to 3", "0123", "456789"},
-        {"separators are no digits", "1,3 5", "0246789"},
-        {"every digit", "9876543210", ""},
-        {"blank keeps box 0", "   ", "kept"},
+        {"0 to 3", "0123", "456789"},      {"separators are no digits", "1,3 5", "0246789"},
+        {"every digit", "9876543210", ""}, {"blank keeps box 0", "   ", "kept"},
         {"empty keeps box 0", "", "kept"},
     };
     for (const Case& c : cases) {

@@ -74,7 +74,7 @@ TEST(GridStyles, EachCellKeepsItsOwnCombinationOfStyleSteps) {
     g.setRows(6);
     g.setCols(3);
     const Colour green = rgb(0, 175, 0), red = rgb(255, 0, 0);
-    g.setCellBackColor(1, 1, green);  // back only
+    g.setCellBackColor(1, 1, green);   // back only
     g.setCellForeColor(2, 1, kWhite);  // fore, then the same back step as row 1
     g.setCellBackColor(2, 1, green);
     g.setCellBackColor(3, 1, green);  // the remembered step from no style again

@@ -242,7 +242,10 @@ TEST(SimpleBacktest, ShortHistoriesPutTheRunRowsWhereTheyFall) {
         {"no draws", {}, 2, {"期号", "开奖号", "合值1", "", "", ""}},
         {"one draw: misses in the header", {"123"}, 2, {"期号", "开奖号", "合值1", "", "最大连续错误", "0"}},
         {"two draws: hits in the header", {"123", "456"}, 14, {"期号", "开奖号", "跨度1", "", "最大连续正确"}},
-        {"one draw, two sets: their headers stay", {"123"}, 5, {"期号", "开奖号", "胆码1", "中出个数", "胆码2", "中出个数"}},
+        {"one draw, two sets: their headers stay",
+         {"123"},
+         5,
+         {"期号", "开奖号", "胆码1", "中出个数", "胆码2", "中出个数"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -74,7 +74,8 @@ TEST(Crc32, StandardCheckValueAndAgreementWithZlib) {
         std::string name(1, 'f');
         name += std::to_string(n);
         auto p = dir.write(name, data);
-        auto expected = static_cast<std::uint32_t>(crc32(0L, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(n)));
+        auto expected =
+            static_cast<std::uint32_t>(crc32(0L, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(n)));
         EXPECT_EQ(fileCrc(p), expected) << n << " bytes";
         EXPECT_EQ(static_cast<std::uint32_t>(cCRC32().GetByteArrayCrc32(bytesOf(data))), expected) << n;
     }

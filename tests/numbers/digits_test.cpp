@@ -110,7 +110,12 @@ TEST(DigitFeatures, KillFeatureTails) {
         {"TripleProductTail 226: 24", [] { return TripleProductTail("226"); }, 4},
         {"PairProductTailSum 226: 4 + 2 + 2", [] { return PairProductTailSum("226"); }, 8},
         {"the order of the digits does not matter", [] { return PairProductTailSum("853"); }, 9},
-        {"header text gives 0", [] { return MaxMinAddTail(kHeader) + MaxMinProductTail(kHeader) + PairProductTailSum(kHeader) + TripleProductTail(kHeader); }, 0},
+        {"header text gives 0",
+         [] {
+             return MaxMinAddTail(kHeader) + MaxMinProductTail(kHeader) + PairProductTailSum(kHeader) +
+                    TripleProductTail(kHeader);
+         },
+         0},
         {"a letter sorts last and counts 0 as the largest", [] { return MaxMinAddTail("3a8"); }, 3},
         {"a missing digit counts 0", [] { return TripleProductTail("79"); }, 0},
         {"only the first three characters are read", [] { return TripleProductTail("3579"); }, 5},
@@ -125,25 +130,54 @@ TEST(DigitFeatures, SumTailSpanTargets) {
         {"SumTailSpanDifference 906: |5 - 9|", [] { return SumTailSpanDifference("906"); }, 4},
         {"SumTailSpanAddTail 955: 9 + 4", [] { return SumTailSpanAddTail("955"); }, 3},
         {"SumTailSpanProductTail 955: 36", [] { return SumTailSpanProductTail("955"); }, 6},
-        {"header text gives 0", [] { return SumTailSpanAddTail(kHeader) + SumTailSpanProductTail(kHeader) + SumTailSpanDifference(kHeader); }, 0},
+        {"header text gives 0",
+         [] { return SumTailSpanAddTail(kHeader) + SumTailSpanProductTail(kHeader) + SumTailSpanDifference(kHeader); },
+         0},
         {"a letter counts 0", [] { return SumTailSpanDifference("9x9"); }, 1},
     });
 }
 
 TEST(DigitFeatures, IsGroup6) {
-    struct Case { std::string number; bool want; };
+    struct Case {
+        std::string number;
+        bool want;
+    };
     using namespace std::string_literals;
-    for (auto c : std::vector<Case>{{"123", true}, {"121", false}, {"111", false}, {"12", true}, {"1", false},
-                                     {"", false}, {"1231", true}, {"开奖号", true}, {"开开1", false},
-                                     // A NUL character is a character; only a missing one is the empty text.
-                                     {"\0" "5"s, true}, {"\0"s, false}, {"\0\0"s, false}, {"\0" "12"s, true},
-                                     {"1\0" "1"s, false}, {"\0" "1\0"s, false}}) {
+    for (auto c : std::vector<Case>{{"123", true},
+                                    {"121", false},
+                                    {"111", false},
+                                    {"12", true},
+                                    {"1", false},
+                                    {"", false},
+                                    {"1231", true},
+                                    {"开奖号", true},
+                                    {"开开1", false},
+                                    // A NUL character is a character; only a missing one is the empty text.
+                                    {"\0"
+                                     "5"s,
+                                     true},
+                                    {"\0"s, false},
+                                    {"\0\0"s, false},
+                                    {"\0"
+                                     "12"s,
+                                     true},
+                                    {"1\0"
+                                     "1"s,
+                                     false},
+                                    {"\0"
+                                     "1\0"s,
+                                     false}}) {
         EXPECT_EQ(IsGroup6(c.number), c.want) << c.number;
     }
 }
 
 TEST(DigitFeatures, PairFeatureDigits) {
-    struct Case { const char* number; int mode; bool absoluteOnly; const char* want; };
+    struct Case {
+        const char* number;
+        int mode;
+        bool absoluteOnly;
+        const char* want;
+    };
     for (auto c : std::vector<Case>{
              {"123", 1, false, "345"},
              {"123", 2, false, "9182"},
@@ -154,17 +188,22 @@ TEST(DigitFeatures, PairFeatureDigits) {
              {"123", 6, false, "236"},
              {"123", 0, false, ""},
              {"123", 7, false, ""},
-             {"555", 2, false, "0"},       // difference 0 and its complement, the last digit of 10
-             {"905", 2, true, "945"},      // pairs sorted: (0,9) (5,9) (0,5)
-             {"905", 1, false, "945"},     // 9, 14, 5
-             {"978", 4, false, "32675"},   // products 63 72 56, sums 16 17 15
+             {"555", 2, false, "0"},      // difference 0 and its complement, the last digit of 10
+             {"905", 2, true, "945"},     // pairs sorted: (0,9) (5,9) (0,5)
+             {"905", 1, false, "945"},    // 9, 14, 5
+             {"978", 4, false, "32675"},  // products 63 72 56, sums 16 17 15
          }) {
         EXPECT_EQ(PairFeatureDigits(c.number, c.mode, c.absoluteOnly), c.want) << c.number << " mode " << c.mode;
     }
 }
 
 TEST(DigitFeatures, Dedupe) {
-    struct Case { const char* in; bool dropDots, unique; const char* first; const char* last; };
+    struct Case {
+        const char* in;
+        bool dropDots, unique;
+        const char* first;
+        const char* last;
+    };
     for (auto c : std::vector<Case>{
              {"1211", true, true, "12", "21"},
              {"3.3.1", true, true, "31", "31"},
@@ -184,7 +223,10 @@ TEST(DigitFeatures, Dedupe) {
 }
 
 TEST(DigitFeatures, ShortenDecimals) {
-    struct Case { const char* in; const char* want; };
+    struct Case {
+        const char* in;
+        const char* want;
+    };
     for (auto c : std::vector<Case>{
              {"12.3456789", "12.34567"},
              {"3.14000", "3.14"},
@@ -219,10 +261,25 @@ TEST(DigitFeatures, ShortenDecimals) {
 }
 
 TEST(DigitFeatures, DigitKeyFilter) {
-    struct Case { int key; int want; };
-    for (auto c : std::vector<Case>{{53, 53}, {48, 48}, {57, 57}, {8, 8}, {13, 13}, {65, 0}, {47, 0}, {58, 0},
-                                     {0xA3B5, 53}, {0xA3B0, 48}, {0xA3B9, 57}, {0xA3BA, 0}, {0xA3AF, 0},
-                                     {static_cast<std::int16_t>(0xA3B5), 53}, {0, 0}}) {
+    struct Case {
+        int key;
+        int want;
+    };
+    for (auto c : std::vector<Case>{{53, 53},
+                                    {48, 48},
+                                    {57, 57},
+                                    {8, 8},
+                                    {13, 13},
+                                    {65, 0},
+                                    {47, 0},
+                                    {58, 0},
+                                    {0xA3B5, 53},
+                                    {0xA3B0, 48},
+                                    {0xA3B9, 57},
+                                    {0xA3BA, 0},
+                                    {0xA3AF, 0},
+                                    {static_cast<std::int16_t>(0xA3B5), 53},
+                                    {0, 0}}) {
         EXPECT_EQ(DigitKeyFilter(c.key), c.want) << c.key;
     }
 }

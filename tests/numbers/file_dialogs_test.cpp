@@ -9,7 +9,9 @@ using namespace numbers;
 using namespace std::string_literals;
 
 TEST(TrimBufferTail, CutsBlanksCarriageReturnsAndNulsAtTheEnd) {
-    struct Case { std::string in, out; };
+    struct Case {
+        std::string in, out;
+    };
     for (const auto& c : std::vector<Case>{{"ab \r\0  "s, "ab"},
                                            {"  ", ""},
                                            {"", ""},
@@ -24,26 +26,30 @@ TEST(TrimBufferTail, CutsBlanksCarriageReturnsAndNulsAtTheEnd) {
 TEST(ChosenFileName, SaveOpenAndPictureForms) {
     const auto Save = false, Open = true;
     const auto Text = DialogMode::Text, Pic = DialogMode::Picture, Xls = DialogMode::Spreadsheet;
-    struct Case { bool open; DialogMode mode; std::vector<std::string> files; std::string out; };
-    for (const auto& c : std::vector<Case>{
-             {Save, Text, {"/x/abc"}, "/x/abc.TXT"},
-             {Save, Text, {"/x/abc.txt"}, "/x/abc.txt"},
-             {Save, Text, {"/x/abc.TXT"}, "/x/abc.TXT"},
-             {Save, Text, {"/x/abc.Txt"}, "/x/abc.Txt.TXT"},
-             {Save, Text, {"/x/abc  \r"}, "/x/abc.TXT"},
-             {Save, Text, {}, ""},
-             {Save, Text, {""}, ""},
-             {Save, Xls, {"/x/abc"}, "/x/abc.TXT"},
-             {Save, Xls, {}, ""},
-             // Picture mode: only the ending of the name changes, never a folder's name.
-             {Save, Pic, {"/x/pic"}, "/x/pic.BMP"},
-             {Save, Pic, {"/x/pic.txt"}, "/x/pic.BMP"},
-             {Save, Pic, {"/x/pic.bmp"}, "/x/pic.bmp.BMP"},
-             {Save, Pic, {"/a.txt/b.TXT.d/pic"}, "/a.txt/b.TXT.d/pic.BMP"},
-             {Save, Pic, {}, ".BMP"},
-             {Open, Text, {"/lists/a.txt", "/lists/b.txt"}, "/lists\0a.txt\0b.txt\0\0"s},
-             {Open, Text, {"/lists/a.txt"}, "/lists/a.txt\0"s},
-             {Open, Text, {}, ""}}) {
+    struct Case {
+        bool open;
+        DialogMode mode;
+        std::vector<std::string> files;
+        std::string out;
+    };
+    for (const auto& c : std::vector<Case>{{Save, Text, {"/x/abc"}, "/x/abc.TXT"},
+                                           {Save, Text, {"/x/abc.txt"}, "/x/abc.txt"},
+                                           {Save, Text, {"/x/abc.TXT"}, "/x/abc.TXT"},
+                                           {Save, Text, {"/x/abc.Txt"}, "/x/abc.Txt.TXT"},
+                                           {Save, Text, {"/x/abc  \r"}, "/x/abc.TXT"},
+                                           {Save, Text, {}, ""},
+                                           {Save, Text, {""}, ""},
+                                           {Save, Xls, {"/x/abc"}, "/x/abc.TXT"},
+                                           {Save, Xls, {}, ""},
+                                           // Picture mode: only the ending of the name changes, never a folder's name.
+                                           {Save, Pic, {"/x/pic"}, "/x/pic.BMP"},
+                                           {Save, Pic, {"/x/pic.txt"}, "/x/pic.BMP"},
+                                           {Save, Pic, {"/x/pic.bmp"}, "/x/pic.bmp.BMP"},
+                                           {Save, Pic, {"/a.txt/b.TXT.d/pic"}, "/a.txt/b.TXT.d/pic.BMP"},
+                                           {Save, Pic, {}, ".BMP"},
+                                           {Open, Text, {"/lists/a.txt", "/lists/b.txt"}, "/lists\0a.txt\0b.txt\0\0"s},
+                                           {Open, Text, {"/lists/a.txt"}, "/lists/a.txt\0"s},
+                                           {Open, Text, {}, ""}}) {
         EXPECT_EQ(ChosenFileName(c.open, c.mode, c.files), c.out) << (c.files.empty() ? "cancel" : c.files[0]);
     }
 }
@@ -51,13 +57,27 @@ TEST(ChosenFileName, SaveOpenAndPictureForms) {
 TEST(AskFileName, AsksTheHostWithTheFiltersOfTheMode) {
     using Filters = std::vector<std::pair<std::string, std::string>>;
     const std::pair<std::string, std::string> all{"所有文件 (*.*)", "*.*"};
-    struct Case { bool open; DialogMode mode; Filters filters; std::string proposed; std::string answer, out; };
+    struct Case {
+        bool open;
+        DialogMode mode;
+        Filters filters;
+        std::string proposed;
+        std::string answer, out;
+    };
     for (const auto& c : std::vector<Case>{
              {true, DialogMode::Text, {{"文本文件 (*.TXT)", "*.TXT"}, all}, "请输入文件名", "/d/a.txt", "/d/a.txt\0"s},
              {false, DialogMode::Text, {{"文本文件 (*.TXT)", "*.TXT"}, all}, "请输入文件名", "/d/a", "/d/a.TXT"},
-             {false, DialogMode::Picture, {{"图片文件 (*.BMP)", "*.BMP"}, all}, "[3D]2024100期预测号码  ", "/d/p",
+             {false,
+              DialogMode::Picture,
+              {{"图片文件 (*.BMP)", "*.BMP"}, all},
+              "[3D]2024100期预测号码  ",
+              "/d/p",
               "/d/p.BMP"},
-             {false, DialogMode::Spreadsheet, {{"Excel文件 (*.xlsx)", "*.xlsx"}, all}, "请输入文件名", "/d/s",
+             {false,
+              DialogMode::Spreadsheet,
+              {{"Excel文件 (*.xlsx)", "*.xlsx"}, all},
+              "请输入文件名",
+              "/d/s",
               "/d/s.TXT"}}) {
         testing_support::ScriptedHost host;
         host.answerFiles({c.answer});

@@ -91,10 +91,13 @@ TEST(ExportGridToExcel, FailureReportsAndKeepsTheOldFile) {
     TempFolder dir;
     const auto path = dir / "old.xlsx";
     platform::writeFileAtomic(path, "old file");
-    struct Case { std::filesystem::path path; forms::Grid grid; };
-    for (auto& c : std::vector<Case>{
-             {path, makeGrid({{"h"}, {std::string(40000, '1')}})},  // longer than a cell can hold
-             {dir / "no-folder" / "x.xlsx", makeGrid({{"h"}, {"1"}})}}) {
+    struct Case {
+        std::filesystem::path path;
+        forms::Grid grid;
+    };
+    for (auto& c :
+         std::vector<Case>{{path, makeGrid({{"h"}, {std::string(40000, '1')}})},  // longer than a cell can hold
+                           {dir / "no-folder" / "x.xlsx", makeGrid({{"h"}, {"1"}})}}) {
         testing_support::ScriptedHost host;
         ExportGridToExcel(host, c.path.string(), c.grid);
         ASSERT_EQ(host.messages.size(), 1u);

@@ -9,7 +9,13 @@ using numbers::AdvanceIssue;
 using numbers::IssuePlusOne;
 
 TEST(AdvanceIssue, CalendarRules) {
-    struct Case { const char* issue; int n; int kind; int perYear; const char* want; };
+    struct Case {
+        const char* issue;
+        int n;
+        int kind;
+        int perYear;
+        const char* want;
+    };
     for (auto c : std::vector<Case>{
              {"2020357", 2, 0, 358, "2020358"},
              {"2020358", 2, 1, 358, "2021001"},
@@ -56,7 +62,11 @@ TEST(AdvanceIssue, ShortTextsDoNotBreak) {
 }
 
 TEST(IssuePlusOne, PlainIncrementOfDigitsOnly) {
-    struct Case { const char* what; const char* issue; const char* want; };
+    struct Case {
+        const char* what;
+        const char* issue;
+        const char* want;
+    };
     const Case cases[] = {
         {"no change of year", "2010358", "2010359"},
         {"SSL issue", "2010010123", "2010010124"},

@@ -9,17 +9,22 @@
 using namespace numbers;
 
 TEST(NumberLists, GroupDifference) {
-    struct Case { const char* a; const char* b; bool spaced; const char* want; };
+    struct Case {
+        const char* a;
+        const char* b;
+        bool spaced;
+        const char* want;
+    };
     for (auto c : std::vector<Case>{
              {"321 456 654 789", "123 999", true, "456 456 789 "},
              {"321 456 654 789", "123 999", false, "456456789"},
-             {"321,654", "", true, "123 456 "},         // b empty: a in group form
+             {"321,654", "", true, "123 456 "},  // b empty: a in group form
              {"", "123", true, ""},
-             {"321 54", "456", true, "123 "},            // short piece sorted, found inside 456
-             {"321 7", "456", true, "123 7 "},           // short piece not inside any of b's pieces
-             {"321 64", "456", true, "123 46 "},         // sorted 46 is no substring of 456
-             {"321 5", "78 9 5", true, "123 "},          // b's own short piece is searched too
-             {"456", "4 56", true, ""},                  // b read by its digits: 456
+             {"321 54", "456", true, "123 "},     // short piece sorted, found inside 456
+             {"321 7", "456", true, "123 7 "},    // short piece not inside any of b's pieces
+             {"321 64", "456", true, "123 46 "},  // sorted 46 is no substring of 456
+             {"321 5", "78 9 5", true, "123 "},   // b's own short piece is searched too
+             {"456", "4 56", true, ""},           // b read by its digits: 456
              {"111 112", "121", false, "111"},
          }) {
         EXPECT_EQ(GroupDifference(c.a, c.b, c.spaced), c.want) << c.a << " - " << c.b;
@@ -27,7 +32,11 @@ TEST(NumberLists, GroupDifference) {
 }
 
 TEST(NumberLists, ContainsGroup) {
-    struct Case { const char* list; const char* number; bool want; };
+    struct Case {
+        const char* list;
+        const char* number;
+        bool want;
+    };
     for (auto c : std::vector<Case>{
              {"123 456", "654", true},
              {"123 456", "465", true},
@@ -37,15 +46,18 @@ TEST(NumberLists, ContainsGroup) {
              {"123 456", "45", true},     // a short number counts when inside a sorted piece
              {"123 456", "46", false},
              {"123 456", "", false},
-             {"1234", "4", true},         // the list's short piece is searched too
-             {"12 34", "123", true},      // the list is read by its digits: 123, short 4
+             {"1234", "4", true},     // the list's short piece is searched too
+             {"12 34", "123", true},  // the list is read by its digits: 123, short 4
          }) {
         EXPECT_EQ(ContainsGroup(c.list, c.number), c.want) << c.list << " / " << c.number;
     }
 }
 
 TEST(NumberLists, SplitGroupClasses) {
-    struct Case { const char* list; ClassSplitResult want; };
+    struct Case {
+        const char* list;
+        ClassSplitResult want;
+    };
     for (auto c : std::vector<Case>{
              {"123 112 000 456", {"123 456 ", "2", "112 000 ", "2"}},
              {"", {"", "0", "", "0"}},
@@ -64,12 +76,15 @@ TEST(NumberLists, SplitGroupClasses) {
 }
 
 TEST(NumberLists, GroupToDirect) {
-    struct Case { const char* list; const char* want; };
+    struct Case {
+        const char* list;
+        const char* want;
+    };
     for (auto c : std::vector<Case>{
              {"123 112", "112\r\n121\r\n123\r\n132\r\n211\r\n213\r\n231\r\n312\r\n321\r\n"},
              {"555", "555\r\n"},
              {"", ""},
-             {"555 12", "555\r\n"},        // a short piece adds nothing
+             {"555 12", "555\r\n"},                                      // a short piece adds nothing
              {"321 213", "123\r\n132\r\n213\r\n231\r\n312\r\n321\r\n"},  // each once
          }) {
         EXPECT_EQ(GroupToDirect(c.list), c.want) << c.list;
@@ -101,20 +116,27 @@ TEST(NumberLists, FormatNumberListBySum) {
 }
 
 TEST(NumberLists, WeightedSumMatches) {
-    const std::string ending5 = "015 025 035 045 125 135 145 235 245 345 "
-                                "005 055 115 155 225 255 335 355 445 455 555 ";
-    struct Case { const char* list; const char* key; int limit; bool sortKey; std::optional<std::string> want; };
+    const std::string ending5 =
+        "015 025 035 045 125 135 145 235 245 345 "
+        "005 055 115 155 225 255 335 355 445 455 555 ";
+    struct Case {
+        const char* list;
+        const char* key;
+        int limit;
+        bool sortKey;
+        std::optional<std::string> want;
+    };
     for (const auto& c : std::vector<Case>{
              {"001", "205", 3, true, "015 025 035 "},
              {"001", "205", 100, true, ending5},
-             {"001001", "205", 100, true, ending5},   // each number once
-             {"001", "205", 0, true, "015 "},          // a limit of 0 stops after the first
+             {"001001", "205", 100, true, ending5},  // each number once
+             {"001", "205", 0, true, "015 "},        // a limit of 0 stops after the first
              {"001", "205", -5, true, "015 "},
-             {"100", "205", 2, false, "234 235 "},     // W = 2: first digit 2
-             {"100", "205", 2, true, "012 013 "},      // key 025: W = 0
+             {"100", "205", 2, false, "234 235 "},  // W = 2: first digit 2
+             {"100", "205", 2, true, "012 013 "},   // key 025: W = 0
              {"", "205", 5, true, ""},
-             {"00", "205", 5, true, ""},               // a short piece is no piece
-             {"001", "2x5", 5, false, std::nullopt},   // a key that is not three digits fails
+             {"00", "205", 5, true, ""},              // a short piece is no piece
+             {"001", "2x5", 5, false, std::nullopt},  // a key that is not three digits fails
              {"001", "25", 5, true, std::nullopt},
          }) {
         EXPECT_EQ(WeightedSumMatches(c.list, c.key, c.limit, c.sortKey), c.want) << c.list << " key " << c.key;

@@ -44,7 +44,11 @@ TEST(SetEngine, Universes) {
 
 TEST(SetEngine, ThreeGroupLists) {
     const std::vector<std::string> lists{"123 456", "321,789", "213"};
-    struct Case { int mode; long lo, hi; std::string want; };
+    struct Case {
+        int mode;
+        long lo, hi;
+        std::string want;
+    };
     for (const auto& c : std::vector<Case>{
              {kIntersect, 0, 0, "123"},
              {kIntersect, 0, 1, "123"},  // 456 and 789 lack from two lists
@@ -76,7 +80,14 @@ TEST(SetEngine, SlotsAreRewrittenInNormalForm) {
 }
 
 TEST(SetEngine, Cases) {
-    struct Case { const char* what; std::vector<std::string> lists; int mode; bool direct; long lo, hi; std::string want; };
+    struct Case {
+        const char* what;
+        std::vector<std::string> lists;
+        int mode;
+        bool direct;
+        long lo, hi;
+        std::string want;
+    };
     for (const auto& c : std::vector<Case>{
              {"direct union in universe order", {"321", "123"}, kUnion, true, 0, 0, "123321"},
              {"direct intersect", {"321", "123"}, kIntersect, true, 0, 0, ""},
@@ -176,7 +187,8 @@ TEST(SetEngine, AgreesWithTheSubstringRulesOnRandomLists) {
         for (int i = 0; i < n; ++i) {
             int v = static_cast<int>(rng() % 1000);
             // Few digits so that lists share numbers; now and then a triple.
-            s += std::to_string(v % 5) + std::to_string(v / 10 % 5) + std::to_string(rng() % 6 == 0 ? v % 5 : v / 100 % 5);
+            s += std::to_string(v % 5) + std::to_string(v / 10 % 5) +
+                 std::to_string(rng() % 6 == 0 ? v % 5 : v / 100 % 5);
             s += rng() % 2 ? " " : ",";
         }
         // A short last piece of one or two digits.

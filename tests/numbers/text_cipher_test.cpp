@@ -41,8 +41,8 @@ TEST(UnscrambleText, OtherModesAndEmptyTextGiveNothing) {
 
 TEST(BlowfishText, RoundTripsUnderBothKeysAsUpperHex) {
     for (const char* key : {integ::kVersionLabelKey, integ::kDrawPagePathKey}) {
-        for (const std::string& plain : {std::string("kj/3d/draws.htm"), std::string("9.3*正式版"), std::string("x"),
-                                         std::string(96, 'a')}) {
+        for (const std::string& plain :
+             {std::string("kj/3d/draws.htm"), std::string("9.3*正式版"), std::string("x"), std::string(96, 'a')}) {
             std::string c = BlowfishText(plain, key, true);
             ASSERT_FALSE(c.empty()) << plain;
             EXPECT_EQ(c.size() % 16, 0u);
@@ -59,15 +59,17 @@ TEST(BlowfishText, BlanksAreLostAndNothingIsReturnedOnFailure) {
     EXPECT_EQ(BlowfishText(BlowfishText("a b  c", key, true), key, false), "abc");
     // A plain text of 208 bytes does not fit the 200-character result.
     const std::string tooLong = platform::toHex(*platform::blowfishEncrypt(key, std::string(208, 'a')));
-    struct Case { std::string text, key; bool encrypt; };
-    for (const auto& c : std::vector<Case>{
-             {"ZZ00112233445566", key, false},             // not hexadecimal
-             {"0011223344556", key, false},                // odd count of digits
-             {"00112233445566", key, false},               // not a whole block
-             {BlowfishText("abc", key, true), "", false},  // no key
-             {"abc", "", true},
-             {std::string(97, 'a'), key, true},            // 208 hexadecimal digits
-             {tooLong, key, false}}) {
+    struct Case {
+        std::string text, key;
+        bool encrypt;
+    };
+    for (const auto& c : std::vector<Case>{{"ZZ00112233445566", key, false},             // not hexadecimal
+                                           {"0011223344556", key, false},                // odd count of digits
+                                           {"00112233445566", key, false},               // not a whole block
+                                           {BlowfishText("abc", key, true), "", false},  // no key
+                                           {"abc", "", true},
+                                           {std::string(97, 'a'), key, true},  // 208 hexadecimal digits
+                                           {tooLong, key, false}}) {
         EXPECT_EQ(BlowfishText(c.text, c.key, c.encrypt), "") << c.text.substr(0, 20);
     }
 }

@@ -37,7 +37,10 @@ struct ResultPanel : ::testing::Test {
 }  // namespace
 
 TEST(UndoCanonicalForm, GroupFormsSortedWithDuplicates) {
-    struct Case { const char* in; const char* want; };
+    struct Case {
+        const char* in;
+        const char* want;
+    };
     for (auto c : std::vector<Case>{
              {"321 123 x 21", "12 123 123 "},
              {"987 654", "456 789 "},

@@ -11,14 +11,15 @@ std::string bytes(const std::string& hex) { return fromHex(hex).value(); }
 // Published Blowfish vectors, including keys shorter and longer than 8 bytes.
 TEST(Blowfish, KnownVectors) {
     const std::string longKey = "F0E1D2C3B4A5968778695A4B3C2D1E0F0011223344556677";
-    struct Case { std::string keyHex, plainHex, cipherHex; };
-    for (const auto& c : std::vector<Case>{
-             {"0000000000000000", "0000000000000000", "4EF997456198DD78"},
-             {"FFFFFFFFFFFFFFFF", "FFFFFFFFFFFFFFFF", "51866FD5B85ECB8A"},
-             {longKey.substr(0, 2), "FEDCBA9876543210", "F9AD597C49DB005E"},
-             {longKey.substr(0, 16), "FEDCBA9876543210", "E87A244E2CC85E82"},
-             {longKey.substr(0, 24), "FEDCBA9876543210", "9409DA87A90F6BF2"},
-             {longKey, "FEDCBA9876543210", "05044B62FA52D080"}}) {
+    struct Case {
+        std::string keyHex, plainHex, cipherHex;
+    };
+    for (const auto& c : std::vector<Case>{{"0000000000000000", "0000000000000000", "4EF997456198DD78"},
+                                           {"FFFFFFFFFFFFFFFF", "FFFFFFFFFFFFFFFF", "51866FD5B85ECB8A"},
+                                           {longKey.substr(0, 2), "FEDCBA9876543210", "F9AD597C49DB005E"},
+                                           {longKey.substr(0, 16), "FEDCBA9876543210", "E87A244E2CC85E82"},
+                                           {longKey.substr(0, 24), "FEDCBA9876543210", "9409DA87A90F6BF2"},
+                                           {longKey, "FEDCBA9876543210", "05044B62FA52D080"}}) {
         auto enc = blowfishEncrypt(bytes(c.keyHex), bytes(c.plainHex));
         ASSERT_TRUE(enc) << c.keyHex;
         EXPECT_EQ(toHex(*enc), c.cipherHex) << c.keyHex;

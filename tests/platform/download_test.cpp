@@ -101,8 +101,11 @@ TEST_F(DownloadTest, RedirectToAnotherSchemeIsRefused) {
     std::string ok, bad;
     {
         httplib::Server redirector;
-        redirector.Get("/good", [&](const httplib::Request&, httplib::Response& res) { res.set_redirect(target.base() + "page"); });
-        redirector.Get("/bad", [&](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/passwd"); });
+        redirector.Get("/good", [&](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect(target.base() + "page");
+        });
+        redirector.Get(
+            "/bad", [&](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/passwd"); });
         int port = redirector.bind_to_any_port("127.0.0.1");
         std::thread t([&] { redirector.listen_after_bind(); });
         std::string base = "http://127.0.0.1:" + std::to_string(port) + "/";
@@ -147,11 +150,9 @@ TEST_F(DownloadTest, ProgressArrivesOnTheCallingThreadWhileItYields) {
 
 TEST_F(DownloadTest, StopFromTheWindowEndsTheTransfer) {
     server.serve("/slow", std::string(100 * 1024, 'a'), 200, 1024, std::chrono::milliseconds(50));
-    auto res = dl.toFile(
-        request(server.base() + "slow"), dir, "slow.bin", {},
-        [&](double, double done) {
-            if (done > 0) dl.stop();
-        });
+    auto res = dl.toFile(request(server.base() + "slow"), dir, "slow.bin", {}, [&](double, double done) {
+        if (done > 0) dl.stop();
+    });
     EXPECT_EQ(res.status, DownloadStatus::Stopped);
     EXPECT_FALSE(fs::exists(dir / "slow.bin"));
     EXPECT_TRUE(names().empty());

@@ -12,29 +12,63 @@
 using namespace platform;
 
 TEST(Val, LeadingNumber) {
-    struct Case { const char* in; double out; };
-    for (auto c : std::vector<Case>{{"", 0}, {"abc", 0}, {"  12ab", 12}, {"1 2", 12}, {"-3.5x", -3.5},
-                                     {".5", .5}, {"1e2", 100}, {"1D2", 100}, {"1e", 1}, {"&H1F", 31},
-                                     {"&O17", 15}, {"\t\n7", 7}, {"058", 58}, {"+4", 4}}) {
+    struct Case {
+        const char* in;
+        double out;
+    };
+    for (auto c : std::vector<Case>{{"", 0},
+                                    {"abc", 0},
+                                    {"  12ab", 12},
+                                    {"1 2", 12},
+                                    {"-3.5x", -3.5},
+                                    {".5", .5},
+                                    {"1e2", 100},
+                                    {"1D2", 100},
+                                    {"1e", 1},
+                                    {"&H1F", 31},
+                                    {"&O17", 15},
+                                    {"\t\n7", 7},
+                                    {"058", 58},
+                                    {"+4", 4}}) {
         EXPECT_DOUBLE_EQ(Val(c.in), c.out) << c.in;
     }
 }
 
 TEST(Val, NumbersNoDoubleOrIntegerHoldsReadAsNone) {
-    struct Case { const char* in; double out; };
-    for (auto c : std::vector<Case>{{"1D999", 0}, {"-1D999", 0}, {"1e400x", 0}, {"&HFFFFFFFFFFFFFFFFF", 0},
-                                     {"&H8000000000000000", 0}, {"&O1000000000000000000000", 0},
-                                     {"&H7FFFFFFFFFFFFFFF", 9223372036854775807.0}, {"-1D300", -1e300}}) {
+    struct Case {
+        const char* in;
+        double out;
+    };
+    for (auto c : std::vector<Case>{{"1D999", 0},
+                                    {"-1D999", 0},
+                                    {"1e400x", 0},
+                                    {"&HFFFFFFFFFFFFFFFFF", 0},
+                                    {"&H8000000000000000", 0},
+                                    {"&O1000000000000000000000", 0},
+                                    {"&H7FFFFFFFFFFFFFFF", 9223372036854775807.0},
+                                    {"-1D300", -1e300}}) {
         EXPECT_DOUBLE_EQ(Val(c.in), c.out) << c.in;
     }
 }
 
 TEST(NumberText, PlainDigitsFifteenSignificant) {
-    struct Case { double in; const char* out; };
-    for (auto c : std::vector<Case>{{0, "0"}, {1, "1"}, {-1, "-1"}, {0.555, ".555"}, {-0.5, "-.5"},
-                                     {2.00001, "2.00001"}, {1.0 / 3, ".333333333333333"}, {2.5, "2.5"},
-                                     {1e20, "100000000000000000000"}, {1e-7, ".0000001"}, {1001, "1001"},
-                                     {4.6, "4.6"}, {12.1, "12.1"}}) {
+    struct Case {
+        double in;
+        const char* out;
+    };
+    for (auto c : std::vector<Case>{{0, "0"},
+                                    {1, "1"},
+                                    {-1, "-1"},
+                                    {0.555, ".555"},
+                                    {-0.5, "-.5"},
+                                    {2.00001, "2.00001"},
+                                    {1.0 / 3, ".333333333333333"},
+                                    {2.5, "2.5"},
+                                    {1e20, "100000000000000000000"},
+                                    {1e-7, ".0000001"},
+                                    {1001, "1001"},
+                                    {4.6, "4.6"},
+                                    {12.1, "12.1"}}) {
         EXPECT_EQ(NumberText(c.in), c.out) << c.in;
     }
     for (double v : {HUGE_VAL, -HUGE_VAL, std::nan("")}) EXPECT_EQ(NumberText(v), "0") << v;
@@ -118,15 +152,26 @@ TEST(Files, DataHomeFollowsXdgDataHome) {
     const char* oldHome = std::getenv("HOME");
     const std::string keepXdg = oldXdg ? oldXdg : "", keepHome = oldHome ? oldHome : "";
     setenv("HOME", "/home/player", 1);
-    struct Case { const char* xdg; const char* home; };
-    for (auto c : std::vector<Case>{{"/tmp/xdg", "/tmp/xdg"}, {nullptr, "/home/player/.local/share"},
-                                     {"", "/home/player/.local/share"}, {"relative/dir", "/home/player/.local/share"}}) {
-        if (c.xdg) setenv("XDG_DATA_HOME", c.xdg, 1);
-        else unsetenv("XDG_DATA_HOME");
+    struct Case {
+        const char* xdg;
+        const char* home;
+    };
+    for (auto c : std::vector<Case>{{"/tmp/xdg", "/tmp/xdg"},
+                                    {nullptr, "/home/player/.local/share"},
+                                    {"", "/home/player/.local/share"},
+                                    {"relative/dir", "/home/player/.local/share"}}) {
+        if (c.xdg)
+            setenv("XDG_DATA_HOME", c.xdg, 1);
+        else
+            unsetenv("XDG_DATA_HOME");
         EXPECT_EQ(dataHome(), std::filesystem::path(c.home)) << (c.xdg ? c.xdg : "(unset)");
     }
-    if (oldXdg) setenv("XDG_DATA_HOME", keepXdg.c_str(), 1);
-    else unsetenv("XDG_DATA_HOME");
-    if (oldHome) setenv("HOME", keepHome.c_str(), 1);
-    else unsetenv("HOME");
+    if (oldXdg)
+        setenv("XDG_DATA_HOME", keepXdg.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+    if (oldHome)
+        setenv("HOME", keepHome.c_str(), 1);
+    else
+        unsetenv("HOME");
 }

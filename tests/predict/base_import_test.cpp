@@ -99,8 +99,10 @@ TEST_F(ImportTest, SmartImportIsTheBaseOfTheCandidatesForTheNextIssue) {
     std::string g6, g3;
     int n6 = 0, n3 = 0;
     for (const auto& n : numbersOf(base)) {
-        if (numbers::IsGroup6(n)) g6 += n + " ", ++n6;
-        else g3 += n + " ", ++n3;
+        if (numbers::IsGroup6(n))
+            g6 += n + " ", ++n6;
+        else
+            g3 += n + " ", ++n3;
     }
     f.click("Command7", 0);
     EXPECT_EQ(app::currentGroup6List(f).text(), numbers::CanonicalGroupList(g6));

@@ -38,9 +38,11 @@ TEST(FormulaDigits, ShortensDeduplicatesCutsAndFills) {
     const std::vector<DigitsCase> cases = {
         {"six digits, decimals cut to five", 198521.5839274, 6, Dedupe::KeepFirst, false, "198523"},
         {"five digits unfilled stay five", 198513.3, 6, Dedupe::KeepFirst, false, "19853"},
-        {"five digits filled: the filler first, the value's digits last", 198513.3, 6, Dedupe::KeepFirst, true, "914785"},
+        {"five digits filled: the filler first, the value's digits last", 198513.3, 6, Dedupe::KeepFirst, true,
+         "914785"},
         {"enough digits: the fill changes nothing", 198521.5839274, 6, Dedupe::KeepFirst, true, "198523"},
-        {"a fraction of zeros in five decimals counts as the digit 0", 198513.000004, 6, Dedupe::KeepFirst, false, "198530"},
+        {"a fraction of zeros in five decimals counts as the digit 0", 198513.000004, 6, Dedupe::KeepFirst, false,
+         "198530"},
         {"198513.000004 cut to five", 198513.000004, 5, Dedupe::KeepFirst, false, "98530"},
         {"last occurrences", 121.21, 6, Dedupe::KeepLast, false, "21"},
         {"a whole value has no point and no 0", 309644, 5, Dedupe::KeepFirst, true, "30964"},

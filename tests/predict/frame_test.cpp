@@ -63,7 +63,8 @@ SearchModel searchModel(const std::vector<SearchStep>& steps, const std::string&
     for (const auto& st : steps) {
         if (count == 10) break;
         auto de = digitsOf(e), dp = digitsOf(p);
-        std::string c = predict::FormulaDigits(predict::SearchValue(de.a1, de.a2, de.a3, st), k, Dedupe::KeepFirst, false);
+        std::string c =
+            predict::FormulaDigits(predict::SearchValue(de.a1, de.a2, de.a3, st), k, Dedupe::KeepFirst, false);
         if (!holdsAll(c, p)) continue;
         std::string n = numbers::SortDigits(
             predict::FormulaDigits(predict::SearchValue(dp.a1, dp.a2, dp.a3, st), 3, Dedupe::KeepFirst, false), false);
@@ -76,9 +77,11 @@ SearchModel searchModel(const std::vector<SearchStep>& steps, const std::string&
     for (const auto& st : steps) {
         if (codes == 3) break;
         auto de = digitsOf(e), dp = digitsOf(p);
-        std::string c = predict::FormulaDigits(predict::SearchValue(de.a1, de.a2, de.a3, st), 2, Dedupe::KeepLast, false);
+        std::string c =
+            predict::FormulaDigits(predict::SearchValue(de.a1, de.a2, de.a3, st), 2, Dedupe::KeepLast, false);
         if (p.find(c.front()) == std::string::npos || p.find(c.back()) == std::string::npos) continue;
-        m.codes += predict::FormulaDigits(predict::SearchValue(dp.a1, dp.a2, dp.a3, st), 2, Dedupe::KeepLast, false) + " ";
+        m.codes +=
+            predict::FormulaDigits(predict::SearchValue(dp.a1, dp.a2, dp.a3, st), 2, Dedupe::KeepLast, false) + " ";
         ++codes;
     }
     m.codeGaveUp = codes < 3;
@@ -113,8 +116,10 @@ std::string formState(const forms::Form& f) {
     std::string s;
     for (const forms::Control* c : f.controls()) {
         s += c->key() + "|" + c->text() + "|" + c->toolTip() + "|" + (c->enabled() ? "e" : "-");
-        if (c->kind() == forms::Kind::OptionButton) s += static_cast<const forms::OptionButton*>(c)->value() ? "|on" : "|off";
-        if (c->kind() == forms::Kind::CheckBox) s.append("|").append(std::to_string(static_cast<const forms::CheckBox*>(c)->value()));
+        if (c->kind() == forms::Kind::OptionButton)
+            s += static_cast<const forms::OptionButton*>(c)->value() ? "|on" : "|off";
+        if (c->kind() == forms::Kind::CheckBox)
+            s.append("|").append(std::to_string(static_cast<const forms::CheckBox*>(c)->value()));
         if (c->kind() == forms::Kind::ListBox)
             for (const auto& item : static_cast<const forms::ListBox*>(c)->items()) s.append("|").append(item);
         if (c->kind() == forms::Kind::Grid) {
@@ -199,7 +204,8 @@ TEST_F(PredictTest, PersonsWindowAndUndoHistoryStayAsTheyWere) {
         prog.session.lotteryKind = kind;
         for (bool candidates : {false, true}) {
             predict::BaseRun r(prog, candidates);
-            for (int v = 1; v <= 61; ++v) predict::PredictBase(r, v, draws[static_cast<std::size_t>(std::min(v, 60) - 1)]);
+            for (int v = 1; v <= 61; ++v)
+                predict::PredictBase(r, v, draws[static_cast<std::size_t>(std::min(v, 60) - 1)]);
         }
         EXPECT_EQ(formState(f), before);
         EXPECT_EQ(prog.session.undo.counter, counter);
@@ -258,11 +264,13 @@ TEST_F(PredictTest, AShortNumberCountsButKillsNothing) {
     // 087 holds 1 and 0, so the step passes.
     const SearchStep shortStep{1, 1, -370.06};
     ASSERT_EQ(predict::FormulaDigits(predict::SearchValue(1, 0, 0, shortStep), 3, Dedupe::KeepFirst, false), "1");
-    ASSERT_TRUE(holdsAll(predict::FormulaDigits(predict::SearchValue(0, 8, 7, shortStep), 2, Dedupe::KeepFirst, false), "10"));
+    ASSERT_TRUE(
+        holdsAll(predict::FormulaDigits(predict::SearchValue(0, 8, 7, shortStep), 2, Dedupe::KeepFirst, false), "10"));
     std::vector<SearchStep> steps = {shortStep};
     for (const auto& st : passingSteps("087", "100", 3, 3)) steps.push_back(st);
 
-    predict::NumberSearchResult found = predict::NumberSearch(predict::StepSequence(steps), {0, 8, 7}, {1, 0, 0}, 2, 10, false);
+    predict::NumberSearchResult found =
+        predict::NumberSearch(predict::StepSequence(steps), {0, 8, 7}, {1, 0, 0}, 2, 10, false);
     EXPECT_EQ(found.found.substr(0, 2), "1 ");
     EXPECT_TRUE(found.gaveUp);
 

@@ -103,14 +103,17 @@ TEST_F(HistoryTest, ClickedRowShowsItsBaseMarksAHitAndClosesTheFilterPage) {
     std::string g6, g3;
     int n6 = 0, n3 = 0;
     for (const auto& n : numbersOf(base)) {
-        if (numbers::IsGroup6(n)) g6 += n + " ", ++n6;
-        else g3 += n + " ", ++n3;
+        if (numbers::IsGroup6(n))
+            g6 += n + " ", ++n6;
+        else
+            g3 += n + " ", ++n3;
     }
     EXPECT_EQ(app::currentGroup6List(f).text(), g6);  // in the order of the base, not sorted
     EXPECT_EQ(app::currentGroup3List(f).text(), g3);
     EXPECT_EQ(app::group6CountLabel(f).caption(), "本次预测组选6数据总共有" + std::to_string(n6) + "注");
     EXPECT_EQ(app::group3CountLabel(f).caption(), "本次预测组选3数据总共有" + std::to_string(n3) + "注");
-    EXPECT_EQ(app::resultPanel(f).caption(), "[3D]" + grid().text(r, 1).substr(4) + "期预测 正确" + std::string(11, ' '));
+    EXPECT_EQ(app::resultPanel(f).caption(),
+              "[3D]" + grid().text(r, 1).substr(4) + "期预测 正确" + std::string(11, ' '));
     EXPECT_FALSE(prog.session.baseSetReady);
     EXPECT_EQ(prog.session.undo.counter, 1);
     EXPECT_EQ(app::undoButton(f).caption(), numbers::UndoButtonCaption(1));
@@ -181,9 +184,8 @@ TEST_F(HistoryTest, WindowIsDisabledAtEveryYieldAndGetsBackTheStateItHad) {
             ++yields;
             enabledAtYield += f.enabled();
         });
-        predict::RunOnWorkers(host, f, 64, 2, [](unsigned, std::size_t) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        });
+        predict::RunOnWorkers(host, f, 64, 2,
+                              [](unsigned, std::size_t) { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
         EXPECT_GT(yields, 0);
         EXPECT_EQ(enabledAtYield, 0);
         EXPECT_EQ(f.enabled(), before);

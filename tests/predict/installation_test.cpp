@@ -33,8 +33,9 @@ std::vector<std::string> filterPage(const forms::Form& f) {
     for (forms::Control* c : f.controls()) {
         const std::string& n = c->name();
         if (n == "Text5" || n == "Combo7") out.push_back(n + std::to_string(c->index()) + "=" + c->text());
-        if (n == "Option7") out.push_back(n + std::to_string(c->index()) + "=" +
-                                          std::to_string(static_cast<forms::OptionButton*>(c)->value()));
+        if (n == "Option7")
+            out.push_back(n + std::to_string(c->index()) + "=" +
+                          std::to_string(static_cast<forms::OptionButton*>(c)->value()));
         if (n == "List2" || n == "List5")
             for (const auto& item : static_cast<forms::ListBox*>(c)->items()) out.push_back(n + ":" + item);
     }
@@ -62,9 +63,7 @@ protected:
 
     forms::Form& f() { return prog->form1; }
     forms::Grid& grid() { return app::historyGrid(f()); }
-    std::string cache(const char* name) {
-        return platform::readFileOrEmpty(prog->session.dataFolder / name);
-    }
+    std::string cache(const char* name) { return platform::readFileOrEmpty(prog->session.dataFolder / name); }
 };
 
 TEST_F(ShippedInstallation, HistoryPageComputesEveryIssueOnceOnWorkersAndCachesIt) {

@@ -77,7 +77,8 @@ TEST_F(PredictTest, BasesEqualTheIndependentModel) {
         int mismatches = 0;
         for (const auto& row : rows) {
             std::string got = killedText(predict::PredictBase(r, row.v, "").baseSet);
-            if (got != row.killed && ++mismatches <= 5) ADD_FAILURE() << "row " << row.v << "\n got  " << got << "\n want " << row.killed;
+            if (got != row.killed && ++mismatches <= 5)
+                ADD_FAILURE() << "row " << row.v << "\n got  " << got << "\n want " << row.killed;
         }
         EXPECT_EQ(mismatches, 0);
     }

@@ -100,7 +100,8 @@ struct OneClick : ::testing::Test {
         app::bindProgram(*prog);
         // The command with a runner that watches the real one.
         prog->session.hooks.runPredictionCommand = [this](int index) {
-            predict::RunPredictionCommand(*prog, state->run, index, [this](app::Program& p, int method) { runKill(p, method); });
+            predict::RunPredictionCommand(*prog, state->run, index,
+                                          [this](app::Program& p, int method) { runKill(p, method); });
         };
         app::run(*prog);
         prog->form1.click("Command1", 1);  // the history page fills msf and unlocks the later steps
@@ -143,7 +144,8 @@ TEST_F(OneClick, ChainAppliesThreePredictionsToTheImportedBaseAndPutsTheBoxesBac
     };
     const std::vector<Case> cases = {
         {"history page, empty boxes", "Command107", 2, "", "", "", false, false, 0, true},
-        {"left bar, boxes with text, banker frame on 删除", "Command1", 5, "01,05,", "3,", "12,最少出1个,最多出3个", true, true, 2, false},
+        {"left bar, boxes with text, banker frame on 删除", "Command1", 5, "01,05,", "3,", "12,最少出1个,最多出3个",
+         true, true, 2, false},
         {"a second run after one left unfiltered back", "Command107", 2, "07", "9", "5", false, true, 1, true},
     };
     std::optional<Lists> first, firstResult;

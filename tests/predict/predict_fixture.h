@@ -83,9 +83,8 @@ inline std::set<std::string> holdingAtLeast(const std::string& digits, int least
 
 // The 组三 numbers made only of digits outside `digits`: the kill-digit run's kills.
 inline std::set<std::string> group3Outside(const std::string& digits) {
-    return universeWhere([&](const std::string& n) {
-        return isGroup3(n) && n.find_first_of(digits) == std::string::npos;
-    });
+    return universeWhere(
+        [&](const std::string& n) { return isGroup3(n) && n.find_first_of(digits) == std::string::npos; });
 }
 
 // The draws of a shipped history, oldest first.

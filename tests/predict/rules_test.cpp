@@ -19,7 +19,8 @@ Kills operator|(Kills a, const Kills& b) {
 }
 
 std::string killDigits(const std::string& p) {
-    return predict::FormulaDigits(predict::KillDigitValue(p[0] - '0', p[1] - '0', p[2] - '0'), 6, Dedupe::KeepFirst, true);
+    return predict::FormulaDigits(predict::KillDigitValue(p[0] - '0', p[1] - '0', p[2] - '0'), 6, Dedupe::KeepFirst,
+                                  true);
 }
 
 // The P3 five-digit run: the 组六 numbers made of three of the five digits.
@@ -33,7 +34,9 @@ Kills pairKills(const std::string& codes) {
     return universeWhere([&](const std::string& n) {
         if (isGroup3(n)) return false;
         for (std::size_t i = 0; i + 1 < codes.size(); i += 3)
-            if (codes[i] != codes[i + 1] && n.find(codes[i]) != std::string::npos && n.find(codes[i + 1]) != std::string::npos) return true;
+            if (codes[i] != codes[i + 1] && n.find(codes[i]) != std::string::npos &&
+                n.find(codes[i + 1]) != std::string::npos)
+                return true;
         return false;
     });
 }
@@ -62,8 +65,7 @@ TEST_F(PredictTest, KillDigitRunWithoutSearchesOnRowFour) {
         Kills want;
     };
     const std::vector<Case> cases = {
-        {"123", "123", "364072",
-         setOf("115 155 118 188 119 199 558 588 559 599 889 899")},
+        {"123", "123", "364072", setOf("115 155 118 188 119 199 558 588 559 599 889 899")},
         {"507: the other digits 1, 2, 6, 9", "507", "853740", group3Outside("853740")},
         {"882: a fraction below 0.0001 in plain digits", "882", "201873", group3Outside("201873")},
     };
@@ -104,11 +106,14 @@ TEST_F(PredictTest, P3AddsWeightedSumsAndFiveDigitsOnBothPaths) {
     const Kills weighted123 = setOf("015 123 008 018 026");
     const Kills weighted507 = setOf("057 448 556 139 446 228 127 335 336 355 129 118 029 244 344 008 116 224 229");
     const std::vector<Case> cases = {
-        {"normal path, previous 123", {"147", "369", "123"},
+        {"normal path, previous 123",
+         {"147", "369", "123"},
          group3Outside(killDigits("123")) | weighted123 | setOf("123 125 127 135 137 157 235 237 257 357")},
-        {"normal path, previous 507", {"147", "369", "507"},
+        {"normal path, previous 507",
+         {"147", "369", "507"},
          group3Outside(killDigits("507")) | weighted507 | fiveDigitKills("507")},
-        {"repeat path, previous 999: its weighted sum kills no candidate", {"147", "258", "999"},
+        {"repeat path, previous 999: its weighted sum kills no candidate",
+         {"147", "258", "999"},
          holdingAtLeast("258", 2) | setOf("015 016 018 056 058 068 156 158 168 568")},
     };
     for (const auto& c : cases) {
@@ -136,7 +141,10 @@ TEST_F(PredictTest, SslAndSscRulesPerRow) {
          common123 | shifted123},
         {"v = 13: rows 12 down to 1", std::vector<std::string>(thirteen.begin() + 1, thirteen.end()), 13,
          common123 | shifted123 | setOf("002 003 004 005 006 007 008 009 011 022 033")},
-        {"980: codes 94 and 44", {"147", "258", "980"}, 4, [&] {
+        {"980: codes 94 and 44",
+         {"147", "258", "980"},
+         4,
+         [&] {
              Kills k = digitSum(17) | pairKills("94 44 ");
              for (int s = 0; s <= 9; ++s) {
                  k.insert(std::string{char('0' + std::abs(9 - s)), char('0' + std::abs(8 - s)), char('0' + s)});
@@ -146,7 +154,10 @@ TEST_F(PredictTest, SslAndSscRulesPerRow) {
              for (int i = 1; i <= 30; ++i) thirty += predict::SslFormulaDigit(i, 9, 8, 0);
              return k | setOf(thirty);
          }()},
-        {"000: nothing but the shifted numbers", {"147", "258", "000"}, 4, [] {
+        {"000: nothing but the shifted numbers",
+         {"147", "258", "000"},
+         4,
+         [] {
              Kills k;
              for (int s = 0; s <= 9; ++s) k.insert(std::string(3, char('0' + s)));
              return k;

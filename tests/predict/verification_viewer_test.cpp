@@ -94,8 +94,8 @@ struct VerificationViewer : ::testing::Test {
         return out;
     }
     bool controlsEnabled() const {
-        return app::navBar(f).enabled() && f.control("Command561", 1).enabled() && f.control("Command784", 0).enabled() &&
-               f.control("Command784", 1).enabled();
+        return app::navBar(f).enabled() && f.control("Command561", 1).enabled() &&
+               f.control("Command784", 0).enabled() && f.control("Command784", 1).enabled();
     }
 };
 
@@ -109,14 +109,34 @@ TEST_F(VerificationViewer, EachGameCutsTheRecordByItsIssueLength) {
     };
     const std::string fields = "大11*2F3F4F5F6F7F8F9FFXB1E0";
     const std::vector<Case> cases = {
-        {"3D", 0, "2024001" "579" + fields,
-         {"2024001", "579", "大1", "1*", "2F", "3F", "4F", "5F", "6F", "7F", "8F", "9F", "FX", "B1", "E0"}, 800},
-        {"P3", 1, "2024001" "579" + fields,
-         {"2024001", "579", "大1", "1*", "2F", "3F", "4F", "5F", "6F", "7F", "8F", "9F", "FX", "B1", "E0"}, 800},
-        {"SSL", 2, "2024031523" "057" + fields,
-         {"2024031523", "057", "大1", "1*", "2F", "3F", "4F", "5F", "6F", "7F", "8F", "9F", "FX", "B1", "E0"}, 1000},
-        {"SSC", 5, "20240315120" "908" + fields,
-         {"20240315120", "908", "大1", "1*", "2F", "3F", "4F", "5F", "6F", "7F", "8F", "9F", "FX", "B1", "E0"}, 1100},
+        {"3D",
+         0,
+         "2024001"
+         "579" +
+             fields,
+         {"2024001", "579", "大1", "1*", "2F", "3F", "4F", "5F", "6F", "7F", "8F", "9F", "FX", "B1", "E0"},
+         800},
+        {"P3",
+         1,
+         "2024001"
+         "579" +
+             fields,
+         {"2024001", "579", "大1", "1*", "2F", "3F", "4F", "5F", "6F", "7F", "8F", "9F", "FX", "B1", "E0"},
+         800},
+        {"SSL",
+         2,
+         "2024031523"
+         "057" +
+             fields,
+         {"2024031523", "057", "大1", "1*", "2F", "3F", "4F", "5F", "6F", "7F", "8F", "9F", "FX", "B1", "E0"},
+         1000},
+        {"SSC",
+         5,
+         "20240315120"
+         "908" +
+             fields,
+         {"20240315120", "908", "大1", "1*", "2F", "3F", "4F", "5F", "6F", "7F", "8F", "9F", "FX", "B1", "E0"},
+         1100},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -132,8 +152,9 @@ TEST_F(VerificationViewer, EachGameCutsTheRecordByItsIssueLength) {
         EXPECT_EQ(host.messages.back().text, "读取完成");
         EXPECT_EQ(host.messages.back().icon, forms::Icon::Information);
     }
-    const std::vector<std::string> captions = {"期号", "开奖号", "大底", "过滤1", "过滤2", "过滤3", "过滤4", "过滤5",
-                                               "过滤6", "过滤7", "过滤8", "过滤9", "过滤10", "最佳结果", "错误个数"};
+    const std::vector<std::string> captions = {"期号",  "开奖号", "大底",   "过滤1",    "过滤2",
+                                               "过滤3", "过滤4",  "过滤5",  "过滤6",    "过滤7",
+                                               "过滤8", "过滤9",  "过滤10", "最佳结果", "错误个数"};
     const std::vector<double> widths = {1100, 600, 500, 600, 600, 600, 600, 600, 600, 600, 600, 600, 600, 0, 0};
     for (int col = 0; col < 15; ++col) {
         EXPECT_EQ(grid.text(0, col), captions[static_cast<std::size_t>(col)]);
@@ -144,8 +165,8 @@ TEST_F(VerificationViewer, EachGameCutsTheRecordByItsIssueLength) {
 
 TEST_F(VerificationViewer, ColoursHitsBestResultAndErrorCount) {
     // Filters 1..10: a hit, "*", "注", empty (the line is short from there on).
-    writeBytes(platform::toGbk(fileOf({"2020001123OK01**注x", "2020002123OK0102030405060708091*B1E0",
-                                       "2020003123OK01020304050607080910B1"})));
+    writeBytes(platform::toGbk(
+        fileOf({"2020001123OK01**注x", "2020002123OK0102030405060708091*B1E0", "2020003123OK01020304050607080910B1"})));
     ASSERT_TRUE(load(""));
     ASSERT_EQ(grid.rows(), 4);
     EXPECT_EQ(column(5), (std::vector<std::string>{"注x", "03", "03"}));
@@ -157,20 +178,29 @@ TEST_F(VerificationViewer, ColoursHitsBestResultAndErrorCount) {
     };
     const Colour plain = grid.cellDefaultBack();
     const std::vector<Cell> cells = {
-        {"a hit", 1, 3, true, kGreen, kWhite},        {"a star", 1, 4, false, plain, 0},
-        {"注", 1, 5, false, plain, 0},                {"an empty filter field", 1, 6, false, plain, 0},
-        {"best result, empty", 1, 13, true, kBlue, kWhite}, {"error count, empty", 1, 14, false, plain, 0},
-        {"the tenth filter's star", 2, 12, false, plain, 0}, {"the tenth filter", 3, 12, true, kGreen, kWhite},
-        {"best result", 2, 13, true, kBlue, kWhite},   {"error count", 2, 14, true, plain, kWhite},
-        {"issue", 2, 0, false, grid.fixedBack(), 0},   {"number", 2, 1, false, plain, 0},
-        {"base", 2, 2, false, plain, 0},               {"error count, short line", 3, 14, false, plain, 0},
+        {"a hit", 1, 3, true, kGreen, kWhite},
+        {"a star", 1, 4, false, plain, 0},
+        {"注", 1, 5, false, plain, 0},
+        {"an empty filter field", 1, 6, false, plain, 0},
+        {"best result, empty", 1, 13, true, kBlue, kWhite},
+        {"error count, empty", 1, 14, false, plain, 0},
+        {"the tenth filter's star", 2, 12, false, plain, 0},
+        {"the tenth filter", 3, 12, true, kGreen, kWhite},
+        {"best result", 2, 13, true, kBlue, kWhite},
+        {"error count", 2, 14, true, plain, kWhite},
+        {"issue", 2, 0, false, grid.fixedBack(), 0},
+        {"number", 2, 1, false, plain, 0},
+        {"base", 2, 2, false, plain, 0},
+        {"error count, short line", 3, 14, false, plain, 0},
     };
     for (const auto& c : cells) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(grid.cellBold(c.r, c.c), c.styled);
         EXPECT_EQ(grid.cellBackColor(c.r, c.c), c.back);
-        if (c.styled) EXPECT_EQ(grid.cellForeColor(c.r, c.c), c.fore);
-        else EXPECT_FALSE(grid.hasCellStyle(c.r, c.c));
+        if (c.styled)
+            EXPECT_EQ(grid.cellForeColor(c.r, c.c), c.fore);
+        else
+            EXPECT_FALSE(grid.hasCellStyle(c.r, c.c));
     }
 }
 
@@ -199,12 +229,12 @@ TEST_F(VerificationViewer, TheAnswerChoosesTheMostRecentIssues) {
         int first, last;  // the records shown, 0 for none
     };
     const std::vector<Case> cases = {
-        {"0", "0", 100, 1, 100},          {"empty", "", 100, 1, 100},
-        {"a text", "abc", 100, 1, 100},   {"Cancel", std::nullopt, 100, 1, 100},
-        {"30", "30", 100, 71, 100},       {"30 and more", "30期", 100, 71, 100},
-        {"30 of 20", "30", 20, 1, 20},    {"2.5", "2.5", 100, 98, 100},
-        {"0.2", "0.2", 100, 100, 100},    {"-5", "-5", 100, 1, 100},
-        {"header alone", "0", 0, 0, 0},   {"header alone, 30", "30", 0, 0, 0},
+        {"0", "0", 100, 1, 100},        {"empty", "", 100, 1, 100},
+        {"a text", "abc", 100, 1, 100}, {"Cancel", std::nullopt, 100, 1, 100},
+        {"30", "30", 100, 71, 100},     {"30 and more", "30期", 100, 71, 100},
+        {"30 of 20", "30", 20, 1, 20},  {"2.5", "2.5", 100, 98, 100},
+        {"0.2", "0.2", 100, 100, 100},  {"-5", "-5", 100, 1, 100},
+        {"header alone", "0", 0, 0, 0}, {"header alone, 30", "30", 0, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -224,7 +254,7 @@ TEST_F(VerificationViewer, TheAnswerChoosesTheMostRecentIssues) {
 TEST_F(VerificationViewer, MalformedRowsGoThemselvesBeforeTheRecentIssuesAreCounted) {
     std::vector<std::string> records = records3d(1, 100);
     records.insert(records.begin() + 50, "20200X");  // a malformed row in the middle
-    writeBytes(fileOf(records, "\r\n\r\n"));          // and two empty lines at the end
+    writeBytes(fileOf(records, "\r\n\r\n"));         // and two empty lines at the end
     ASSERT_TRUE(load("30"));
     ASSERT_EQ(grid.rows(), 31);
     EXPECT_EQ(grid.text(1, 0), "2020071");
@@ -274,7 +304,8 @@ TEST_F(VerificationViewer, AFileThatCannotServeEndsSilentlyAndKeepsTheGrid) {
         {"missing", [&] { std::filesystem::remove(folder / "check3dV70"); }},
         {"a folder of that name", [&] { std::filesystem::create_directory(folder / "check3dV70"); }},
         {"no name in the settings", [&] { prog.session.settings[data::kVerificationFileName] = ""; }},
-        {"a name that is a path", [&] {
+        {"a name that is a path",
+         [&] {
              writeBytes(fileOf(records3d(1, 9)), "other");
              prog.session.settings[data::kVerificationFileName] = "../" + folder.path.filename().string() + "/other";
          }},

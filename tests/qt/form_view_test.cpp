@@ -40,7 +40,8 @@ struct ViewFixture : ::testing::Test {
         form.move(0, 0, 9000, 7000);
     }
     void record(const std::string& control, Event e, const std::string& tag) {
-        form.on(control, e, [this, tag](EventArgs& a) { events.push_back(tag + (a.index >= 0 ? std::to_string(a.index) : "")); });
+        form.on(control, e,
+                [this, tag](EventArgs& a) { events.push_back(tag + (a.index >= 0 ? std::to_string(a.index) : "")); });
     }
     template <class W>
     W* widget(FormView& v, const std::string& name, int index = -1) {
@@ -63,16 +64,20 @@ TEST(ControlViews, EveryKindHasItsViewAndWidget) {
     const Case cases[] = {
         {Kind::Label, [](Form& f) -> Control& { return f.add<Label>("Label1"); }, "LabelView", "QLabel"},
         {Kind::TextBox, [](Form& f) -> Control& { return f.add<TextBox>("Text1"); }, "TextBoxView", "QLineEdit"},
-        {Kind::CommandButton, [](Form& f) -> Control& { return f.add<CommandButton>("Command1"); }, "CommandButtonView", "QPushButton"},
+        {Kind::CommandButton, [](Form& f) -> Control& { return f.add<CommandButton>("Command1"); }, "CommandButtonView",
+         "QPushButton"},
         {Kind::CheckBox, [](Form& f) -> Control& { return f.add<CheckBox>("Check1"); }, "CheckableView", "QCheckBox"},
-        {Kind::OptionButton, [](Form& f) -> Control& { return f.add<OptionButton>("Option1"); }, "CheckableView", "QRadioButton"},
+        {Kind::OptionButton, [](Form& f) -> Control& { return f.add<OptionButton>("Option1"); }, "CheckableView",
+         "QRadioButton"},
         {Kind::ComboBox, [](Form& f) -> Control& { return f.add<ComboBox>("Combo1"); }, "ComboBoxView", "QComboBox"},
         {Kind::ListBox, [](Form& f) -> Control& { return f.add<ListBox>("List1"); }, "ListBoxView", "QListWidget"},
         {Kind::Frame, [](Form& f) -> Control& { return f.add<Frame>("Frame1"); }, "FrameView", "QWidget"},
         {Kind::TabStrip, [](Form& f) -> Control& { return f.add<TabStrip>("XTab1"); }, "TabStripView", "QWidget"},
-        {Kind::ProgressBar, [](Form& f) -> Control& { return f.add<ProgressBar>("Bar1"); }, "ProgressBarView", "QProgressBar"},
+        {Kind::ProgressBar, [](Form& f) -> Control& { return f.add<ProgressBar>("Bar1"); }, "ProgressBarView",
+         "QProgressBar"},
         {Kind::ScrollBar, [](Form& f) -> Control& { return f.add<ScrollBar>("HS1"); }, "ScrollBarView", "QScrollBar"},
-        {Kind::PictureBox, [](Form& f) -> Control& { return f.add<PictureBox>("Picture1"); }, "PictureBoxView", "QWidget"},
+        {Kind::PictureBox, [](Form& f) -> Control& { return f.add<PictureBox>("Picture1"); }, "PictureBoxView",
+         "QWidget"},
         {Kind::Image, [](Form& f) -> Control& { return f.add<Image>("Image1"); }, "ImageView", "QLabel"},
         {Kind::Line, [](Form& f) -> Control& { return f.add<Line>("Line1"); }, "LineView", "QWidget"},
         {Kind::Timer, [](Form& f) -> Control& { return f.add<Timer>("Timer1"); }, "TimerView", nullptr},
@@ -326,8 +331,10 @@ TEST_F(ViewFixture, TypedKeysGoThroughKeyPress) {
     box.move(100, 100, 2000, 300);
     // Digits pass, "x" becomes "9", anything else is dropped.
     form.on("Text3", Event::KeyPress, [](EventArgs& e) {
-        if (e.key == 'x') e.key = '9';
-        else if (e.key != 8 && (e.key < '0' || e.key > '9')) e.key = 0;
+        if (e.key == 'x')
+            e.key = '9';
+        else if (e.key != 8 && (e.key < '0' || e.key > '9'))
+            e.key = 0;
     });
     int changes = 0;
     form.on("Text3", Event::Change, [&](EventArgs&) { ++changes; });

@@ -87,9 +87,10 @@ TEST_F(GridFixture, TheTableModelKeepsQtsRulesThroughEveryChangeOfShape) {
     show();
     static QStringList failures;
     failures.clear();
-    QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& where, const QString& text) {
-        if (where.category && QByteArray(where.category).startsWith("qt.modeltest")) failures << text;
-    });
+    QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext& where, const QString& text) {
+            if (where.category && QByteArray(where.category).startsWith("qt.modeltest")) failures << text;
+        });
     QAbstractItemModelTester tester(model(), QAbstractItemModelTester::FailureReportingMode::Warning);
     struct Step {
         const char* what;
@@ -101,15 +102,28 @@ TEST_F(GridFixture, TheTableModelKeepsQtsRulesThroughEveryChangeOfShape) {
     };
     const Step steps[] = {
         {"texts written", fill},
-        {"more rows", [&] { grid.setRows(101); fill(); }},
-        {"more columns", [&] { grid.setCols(6); fill(); }},
+        {"more rows",
+         [&] {
+             grid.setRows(101);
+             fill();
+         }},
+        {"more columns",
+         [&] {
+             grid.setCols(6);
+             fill();
+         }},
         {"fewer rows", [&] { grid.setRows(5); }},
         {"fewer columns", [&] { grid.setCols(2); }},
         {"no header row", [&] { grid.setFixedRows(0); }},
         {"the header back", [&] { grid.setFixedRows(1); }},
         {"only the header", [&] { grid.setRows(1); }},
         {"no columns", [&] { grid.setCols(0); }},
-        {"rows and columns again", [&] { grid.setCols(5); grid.setRows(20); fill(); }},
+        {"rows and columns again",
+         [&] {
+             grid.setCols(5);
+             grid.setRows(20);
+             fill();
+         }},
         {"cleared", [&] { grid.clear(); }},
     };
     for (const Step& st : steps) {
@@ -161,7 +175,9 @@ TEST_F(GridFixture, CurrentAndTopRowFollowTheModelAndTheClick) {
     form.on("msf", Event::Click, [&](EventArgs&) { ++clicks; });
     show();
     auto firstShown = [&] {
-        return model()->data(table()->indexAt(QPoint(table()->columnViewportPosition(1) + 5, 2)), Qt::DisplayRole).toString();
+        return model()
+            ->data(table()->indexAt(QPoint(table()->columnViewportPosition(1) + 5, 2)), Qt::DisplayRole)
+            .toString();
     };
     grid.setTopRow(500);
     QCoreApplication::processEvents();

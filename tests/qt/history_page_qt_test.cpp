@@ -187,7 +187,8 @@ TEST(PictureExportQt, AFailedSaveIsReportedAndOpensNothing) {
         const char* what;
         fs::path folder;
     };
-    const Case cases[] = {{"a folder that does not exist", dir.path / "missing"}, {"a folder without write access", noWrite}};
+    const Case cases[] = {{"a folder that does not exist", dir.path / "missing"},
+                          {"a folder without write access", noWrite}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         AnsweringHost host;

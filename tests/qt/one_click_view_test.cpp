@@ -39,7 +39,9 @@ public:
         messages.push_back(m.text);
         return forms::Answer::OK;
     }
-    std::optional<std::string> inputBox(const std::string&, const std::string&, const std::string&) override { return "0"; }
+    std::optional<std::string> inputBox(const std::string&, const std::string&, const std::string&) override {
+        return "0";
+    }
 };
 
 struct TempDir {

@@ -67,9 +67,12 @@ TEST(QtHostMessage, DefaultEscapeAndTitle) {
             text = box->text();
             icon = box->icon();
             defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
-            if (c.act == Act::Enter) QTest::keyClick(box, Qt::Key_Return);
-            else if (c.act == Act::Escape) QTest::keyClick(box, Qt::Key_Escape);
-            else box->close();
+            if (c.act == Act::Enter)
+                QTest::keyClick(box, Qt::Key_Return);
+            else if (c.act == Act::Escape)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                box->close();
         });
         Answer a = host.message("请问是否退出本软件!", c.buttons, Icon::Exclamation, c.defaultButton);
         EXPECT_EQ(a, c.expected) << static_cast<int>(c.buttons) << "/" << c.defaultButton;

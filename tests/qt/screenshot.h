@@ -15,7 +15,8 @@ namespace qttest {
 
 inline std::filesystem::path screenshotDir() {
     const char* env = std::getenv("FERNO_SCREENSHOTS");
-    std::filesystem::path dir = env && *env ? std::filesystem::path(env) : std::filesystem::path(FERNO_BINARY_DIR "/screenshots");
+    std::filesystem::path dir =
+        env && *env ? std::filesystem::path(env) : std::filesystem::path(FERNO_BINARY_DIR "/screenshots");
     std::filesystem::create_directories(dir);
     return dir;
 }

@@ -41,8 +41,10 @@ void answerMessageBoxes(std::shared_ptr<std::vector<QString>> texts, int boxes, 
         QAbstractButton* no = nullptr;
         for (QAbstractButton* b : box->buttons())
             if (b->text().startsWith(QString::fromUtf8("否"))) no = b;
-        if (no) no->click();
-        else QTest::keyClick(box, Qt::Key_Return);
+        if (no)
+            no->click();
+        else
+            QTest::keyClick(box, Qt::Key_Return);
         answerMessageBoxes(texts, boxes - 1);
     });
 }
@@ -129,7 +131,8 @@ TEST_F(StartedWindow, TheSnapBackKeepsTheWindowInItsPlace) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QPoint clientOffset = view.geometry().topLeft() - view.pos();
-        view.setGeometry(QRect(c.asked.topLeft() + clientOffset, c.asked.size() - (view.frameGeometry().size() - view.size())));
+        view.setGeometry(
+            QRect(c.asked.topLeft() + clientOffset, c.asked.size() - (view.frameGeometry().size() - view.size())));
         QCoreApplication::processEvents();
         EXPECT_EQ(view.frameGeometry().size(), frameSize) << "snapped back";
         EXPECT_EQ(view.pos(), placed);
@@ -157,10 +160,8 @@ TEST_F(StartedWindow, UpdatePageAfterStartUpAndOnePageOfEachKind) {
         const char* page;
         const char* shot;
     } steps[] = {
-        {1, "jcFrames1", "page-history-half"},
-        {2, "jcFrames7", "page-base-full"},
-        {12, "webr1", "page-software-web"},
-        {13, "jcFrames21", "page-contact"},
+        {1, "jcFrames1", "page-history-half"},      {2, "jcFrames7", "page-base-full"},
+        {12, "webr1", "page-software-web"},         {13, "jcFrames21", "page-contact"},
         {9, "SDFSADFWES524WEG", "page-tools-tabs"},
     };
     for (const auto& s : steps) {
@@ -174,8 +175,8 @@ TEST_F(StartedWindow, UpdatePageAfterStartUpAndOnePageOfEachKind) {
     // The filter page, once the result panel holds a base made for the next issue, on its first
     // manual tab.
     const auto& msf = prog->form1.get<forms::Grid>("msf");
-    prog->form1.control("jcFrames5").setCaption("[3D]" + app::nextIssueTag(0, msf.text(msf.rows() - 1, 1)) +
-                                                "期预测号码");
+    prog->form1.control("jcFrames5")
+        .setCaption("[3D]" + app::nextIssueTag(0, msf.text(msf.rows() - 1, 1)) + "期预测号码");
     prog->session.baseSetReady = true;
     QTest::mouseClick(widget(view, "Command1", 3), Qt::LeftButton);
     QCoreApplication::processEvents();

@@ -68,8 +68,8 @@ struct ToolsView : ::testing::Test {
 TEST_F(ToolsView, ToolboxWithTheResultOfASetOperation) {
     app::ShowPage(prog, 9);
     ASSERT_EQ(app::pageTabs(f).activeTab(), app::kToolsPage);
-    app::toolboxFileList(f).setItems({numberFile("a.txt", "123 456 789 012 112 334"),
-                                      numberFile("b.txt", "321 654 890 211 433 556")});
+    app::toolboxFileList(f).setItems(
+        {numberFile("a.txt", "123 456 789 012 112 334"), numberFile("b.txt", "321 654 890 211 433 556")});
     app::toolboxFileList(f).setListIndex(0);
     f.click("Command46", 8);
     EXPECT_EQ(f.control("TexXCVXt14", 1).text(), "123 456 ");

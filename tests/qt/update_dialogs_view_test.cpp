@@ -18,8 +18,9 @@ TEST(UpdateDialogsView, ProxyDialogAndNewsBox) {
     data::Session s;
     s.dataFolder = std::filesystem::temp_directory_path() / ("ferno-qt-news-" + std::to_string(::getpid()));
     std::filesystem::create_directories(s.dataFolder);
-    platform::writeFileAtomic(s.dataFolder / "NEW.TXT",
-                              platform::toGbk("欢迎使用三码组选软件。\r\n本期数据已更新,请点击更新按钮。\r\n9.0开始从这里开始\r\n"));
+    platform::writeFileAtomic(
+        s.dataFolder / "NEW.TXT",
+        platform::toGbk("欢迎使用三码组选软件。\r\n本期数据已更新,请点击更新按钮。\r\n9.0开始从这里开始\r\n"));
 
     forms::Form proxy("DOWNLOADSERVER");
     proxy.setHost(&host);

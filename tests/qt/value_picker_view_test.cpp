@@ -32,8 +32,8 @@ TEST(ValuePickerView, PairModeShowsTheCodesAsCheckItemsAndTheQuickSelection) {
         EXPECT_TRUE(view.widgetOf("Text1")->isVisible());
         dlg.click("Command3");
         QCoreApplication::processEvents();
-        EXPECT_EQ(list->item(1)->checkState(), Qt::Unchecked);   // "02"
-        EXPECT_EQ(list->item(9)->checkState(), Qt::Checked);     // "12"
+        EXPECT_EQ(list->item(1)->checkState(), Qt::Unchecked);  // "02"
+        EXPECT_EQ(list->item(9)->checkState(), Qt::Checked);    // "12"
         EXPECT_FALSE(qttest::saveScreenshot(view, "value-picker-pairs").empty());
     }
 }
@@ -44,8 +44,10 @@ namespace {
 void whenModal(std::function<void()> f, int triesLeft = 500) {
     QTimer::singleShot(triesLeft == 500 ? 0 : 5, [f = std::move(f), triesLeft]() mutable {
         QWidget* w = QApplication::activeModalWidget();
-        if (w && w->isVisible()) f();
-        else if (triesLeft > 0) whenModal(std::move(f), triesLeft - 1);
+        if (w && w->isVisible())
+            f();
+        else if (triesLeft > 0)
+            whenModal(std::move(f), triesLeft - 1);
     });
 }
 

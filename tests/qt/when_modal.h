@@ -14,8 +14,10 @@ namespace qttest {
 inline void whenModal(std::function<void(QWidget*)> f, int triesLeft = 500) {
     QTimer::singleShot(triesLeft == 500 ? 0 : 5, [f = std::move(f), triesLeft]() mutable {
         QWidget* w = QApplication::activeModalWidget();
-        if (w && w->isVisible()) f(w);
-        else if (triesLeft > 0) whenModal(std::move(f), triesLeft - 1);
+        if (w && w->isVisible())
+            f(w);
+        else if (triesLeft > 0)
+            whenModal(std::move(f), triesLeft - 1);
     });
 }
 

@@ -49,8 +49,8 @@ public:
     std::vector<forms::MessageRequest> messages;
     std::vector<std::string> messageTexts() const;
     std::vector<forms::FileDialogRequest> fileDialogs;
-    std::vector<std::string> opened;       // openWithDesktop targets
-    std::vector<std::string> shownForms;   // modeless and modal shows, by form name
+    std::vector<std::string> opened;      // openWithDesktop targets
+    std::vector<std::string> shownForms;  // modeless and modal shows, by form name
     std::vector<std::string> savedPictures;
     int yields = 0;
     std::optional<int> quitCode_;
@@ -60,9 +60,7 @@ public:
     bool savePictureResult = true;
 
     // True when every queued answer was used.
-    bool allAnswersUsed() const {
-        return answers_.empty() && inputs_.empty() && files_.empty() && colours_.empty();
-    }
+    bool allAnswersUsed() const { return answers_.empty() && inputs_.empty() && files_.empty() && colours_.empty(); }
 
 private:
     std::deque<forms::Answer> answers_;

@@ -47,7 +47,12 @@ inline std::string attribute(const std::string& element, const std::string& name
 
 struct Workbook {
     std::vector<std::string> sheetNames;
-    struct Cell { std::string text; bool isText = false; bool filled = false; bool textFormat = false; };
+    struct Cell {
+        std::string text;
+        bool isText = false;
+        bool filled = false;
+        bool textFormat = false;
+    };
     std::map<int, std::vector<Cell>> rows;  // by sheet row number
 
     explicit Workbook(const std::filesystem::path& file) {
@@ -73,7 +78,8 @@ struct Workbook {
                 if (cell.isText) cell.text = unescapeXml(strings.at(std::stoul((*c)[6])));
                 std::string xf = (*c)[2].matched ? xfs.at(std::stoul((*c)[2])) : "";
                 std::string fillId = attribute(xf, "fillId");
-                cell.filled = !fillId.empty() && fills.at(std::stoul(fillId)).find("rgb=\"FFFFFF99\"") != std::string::npos;
+                cell.filled =
+                    !fillId.empty() && fills.at(std::stoul(fillId)).find("rgb=\"FFFFFF99\"") != std::string::npos;
                 cell.textFormat = attribute(xf, "numFmtId") == "49";
                 cells.push_back(cell);
             }

@@ -38,8 +38,15 @@ TEST(ReportPercentText, GeneralFormCutToFourCharacters) {
         double p;
         std::string text;
     };
-    for (const Case& c : std::vector<Case>{{100, "100"}, {50, "50"}, {0, "0"}, {12.5, "12.5"}, {100.0 / 3, "33.3"},
-                                           {200.0 / 3, "66.6"}, {0.5, "0.5"}, {3.125, "3.12"}, {1.0 / 3, "0.33"}}) {
+    for (const Case& c : std::vector<Case>{{100, "100"},
+                                           {50, "50"},
+                                           {0, "0"},
+                                           {12.5, "12.5"},
+                                           {100.0 / 3, "33.3"},
+                                           {200.0 / 3, "66.6"},
+                                           {0.5, "0.5"},
+                                           {3.125, "3.12"},
+                                           {1.0 / 3, "0.33"}}) {
         SCOPED_TRACE(c.p);
         EXPECT_EQ(tools::reportPercentText(c.p), c.text);
     }

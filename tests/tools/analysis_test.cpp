@@ -42,7 +42,9 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 Rgb rgbOf(Colour c) { return {forms::red(c), forms::green(c), forms::blue(c)}; }
-std::ostream& operator<<(std::ostream& o, const Rgb& c) { return o << "RGB(" << c.r << "," << c.g << "," << c.b << ")"; }
+std::ostream& operator<<(std::ostream& o, const Rgb& c) {
+    return o << "RGB(" << c.r << "," << c.g << "," << c.b << ")";
+}
 
 TEST_F(Analysis, ColouringByTheRangeTable) {
     const Rgb yellow{255, 255, 192};

@@ -37,8 +37,10 @@ TEST_F(Expander, DirectCompounds) {
         long count;
     };
     const std::vector<Case> cases = {
-        {"all ticked", {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
-         spaced(numbers::DirectUniverse()), 1000},
+        {"all ticked",
+         {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+         spaced(numbers::DirectUniverse()),
+         1000},
         {"the worked example", {{1, 2}, {3}, {4, 5}}, "134 135 234 235 ", 4},
         {"a position without a digit", {{1}, {}, {4}}, "", 0},
     };

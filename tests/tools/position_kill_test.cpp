@@ -36,7 +36,10 @@ TEST_F(PositionKill, KillsAfterTheDraw123ByGame) {
         std::string hundreds, tens;
     };
     const std::vector<Case> cases = {
-        {"3D", 0, "2", "9"}, {"P3", 1, "7", "8"}, {"SSL", 2, "1", "7"}, {"SSC", 5, "1", "7"},
+        {"3D", 0, "2", "9"},
+        {"P3", 1, "7", "8"},
+        {"SSL", 2, "1", "7"},
+        {"SSC", 5, "1", "7"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -116,7 +119,7 @@ TEST_F(PositionKill, FilterByPositionSplitsByClassWithCountAndPrice) {
     EXPECT_EQ(d.control("jcFrames10", 0).caption(), "组六型直选共12注,购买共需金额:24元" + blanks);
     EXPECT_EQ(d.control("jcFrames10", 1).caption(), "组三型直选共2注,购买共需金额:4元" + blanks);
 
-    d.get<forms::CheckBox>("CheSDFSFWEFck3", 0).setValue(0);  // no 0 in the hundreds
+    d.get<forms::CheckBox>("CheSDFSFWEFck3", 0).setValue(0);   // no 0 in the hundreds
     d.get<forms::CheckBox>("CheSDFSFWEFck3", 17).setValue(0);  // no 7 in the tens
     d.click("Command7");
     EXPECT_EQ(d.control("Text1").text(), "123 456 ");

@@ -24,7 +24,8 @@ struct Toolbox : ToolsTest {
 
 TEST_F(Toolbox, AddingFilesListsFullPathsSelectsTheLastAndShowsItsNumbers) {
     const std::string one = numberFile("大底.txt", "12a34 5678");
-    const std::string a = numberFile("a.txt", "111"), b = numberFile("b.txt", "222"), c = numberFile("c.txt", "333 444");
+    const std::string a = numberFile("a.txt", "111"), b = numberFile("b.txt", "222"),
+                      c = numberFile("c.txt", "333 444");
 
     addFiles({one});
     addFiles({a, b, c});

@@ -45,7 +45,9 @@ struct ToolsTest : ::testing::Test {
     }
 
     template <class T>
-    T& get(const std::string& name, int index = -1) { return f.get<T>(name, index); }
+    T& get(const std::string& name, int index = -1) {
+        return f.get<T>(name, index);
+    }
     void click(const std::string& name, int index = -1) { f.click(name, index); }
     const std::string& text(const std::string& name, int index = -1) { return f.control(name, index).text(); }
     void setText(const std::string& name, int index, const std::string& t) { f.control(name, index).setText(t); }

@@ -100,8 +100,10 @@ void judge(const Method& m, const KillTexts& kills, std::uint16_t target, Backte
     bool anyWrong = false;
     for (int k = 0; k < formulas; ++k) {
         int shown = std::popcount(static_cast<unsigned>(kills.at(row.previous, k).digits & target));
-        if (shown == 0) row.held = static_cast<std::uint8_t>(row.held | (1u << k));
-        else anyWrong = true;
+        if (shown == 0)
+            row.held = static_cast<std::uint8_t>(row.held | (1u << k));
+        else
+            anyWrong = true;
         if (m.shape == Shape::ThreeSets) row.errors = static_cast<std::uint16_t>(row.errors | (shown << (3 * k)));
     }
     if (m.shape == Shape::FiveKills) row.errors = anyWrong ? 1 : 0;

@@ -57,7 +57,8 @@ double Evaluate(const Formula& f, int a, int b, int c) {
 std::string FormulaDigits(double value, int count) {
     std::string digits = numbers::DedupeKeepFirst(numbers::ShortenDecimals(platform::NumberText(value)), true, true);
     if (count < 0) count = 0;
-    if (digits.size() > static_cast<std::size_t>(count)) digits.erase(0, digits.size() - static_cast<std::size_t>(count));
+    if (digits.size() > static_cast<std::size_t>(count))
+        digits.erase(0, digits.size() - static_cast<std::size_t>(count));
     return digits;
 }
 

@@ -22,14 +22,14 @@ enum class Shape : std::uint8_t { OneValue, FiveKills, ThreeSets };
 
 // The feature of the judged draw. The distance targets also read the draw before it.
 enum class Target : std::uint8_t {
-    Mean,                // MeanDigitText
-    SpanDistance,        // |SpanOf(draw) - SpanOf(draw before)|
-    SumTailDistance,     // |SumTailOf(draw) - SumTailOf(draw before)|
+    Mean,             // MeanDigitText
+    SpanDistance,     // |SpanOf(draw) - SpanOf(draw before)|
+    SumTailDistance,  // |SumTailOf(draw) - SumTailOf(draw before)|
     MaxMinAddTail,
     MaxMinProductTail,
     PairProductTailSum,
     TripleProductTail,
-    PairFeatures,        // PairFeatureDigits(draw, pairMode, true)
+    PairFeatures,  // PairFeatureDigits(draw, pairMode, true)
 };
 
 struct Method {

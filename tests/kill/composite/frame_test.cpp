@@ -30,14 +30,14 @@ class CompositeFrame : public testing::TestWithParam<Entry> {};
 }  // namespace
 
 TEST_P(CompositeFrame, HeaderByLayout) {
-    struct Case { const char* what; int index; Cells header; };
+    struct Case {
+        const char* what;
+        int index;
+        Cells header;
+    };
     const Case cases[] = {
-        {"mean", 23, kMeanHeader},
-        {"five kills", 28, kCommonHeader},
-        {"five kills", 32, kCommonHeader},
-        {"three sets", 3, kSetHeader},
-        {"three sets", 26, kSetHeader},
-        {"no method", 2, kCommonHeader},
+        {"mean", 23, kMeanHeader},     {"five kills", 28, kCommonHeader}, {"five kills", 32, kCommonHeader},
+        {"three sets", 3, kSetHeader}, {"three sets", 26, kSetHeader},    {"no method", 2, kCommonHeader},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -134,7 +134,11 @@ TEST_P(CompositeFrame, NonDigitCharactersCountAsZero) {
 }
 
 TEST_P(CompositeFrame, PredictionIssueIsAPlainIncrementOfDigitsOnly) {
-    struct Case { const char* what; const char* lastIssue; const char* next; };
+    struct Case {
+        const char* what;
+        const char* lastIssue;
+        const char* next;
+    };
     const Case cases[] = {
         {"SSC issue", "20100101120", "20100101121"},
         {"SSL issue", "2010010123", "2010010124"},
