@@ -25,6 +25,8 @@
 #include "predict/base_prediction.h"
 #include "qt/qt_host.h"
 #include "screenshot.h"
+#include "shipped_history.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -41,18 +43,7 @@ public:
     }
 };
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::random_device rd;
-        path = fs::temp_directory_path() / ("ferno-base-qt-" + std::to_string(rd()));
-        fs::create_directories(path);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
+using TempDir = TempFolder;
 
 TEST(BasePredictionQt, HistoryPageWithEveryIssuesResultThenTheImportedBase) {
     TempDir dir;
@@ -65,10 +56,7 @@ TEST(BasePredictionQt, HistoryPageWithEveryIssuesResultThenTheImportedBase) {
     fs::create_directories(s.dataFolder);
     s.settings[6] = "data3dV70";
     s.settings[17] = "10";
-    std::ifstream csv(std::string(FERNO_SOURCE_DIR) + "/install/fc3d-history.csv");
-    std::string line, history;
-    std::getline(csv, line);
-    while (std::getline(csv, line)) history += numbers::DigitsOnly(line);
+    const std::string history = shipped3dHistoryText();
     platform::writeFileAtomic(s.dataFolder / "data3dV70", data::ScrambleBytes(data::kD3, history + "\r\n"));
     platform::writeFileAtomic(s.dataFolder / "NEW.TXT", platform::toGbk("news\r\n9.0开始从这里开始"));
     filter::bindToleranceHandlers(prog);

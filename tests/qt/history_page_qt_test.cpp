@@ -32,6 +32,8 @@
 #include "platform/gbk.h"
 #include "qt/qt_host.h"
 #include "screenshot.h"
+#include "shipped_history.h"
+#include "temp_folder.h"
 #include "when_modal.h"
 
 namespace {
@@ -65,18 +67,7 @@ public:
     std::optional<forms::Colour> chooseColour(forms::Colour) override { return nextColour; }
 };
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::random_device rd;
-        path = fs::temp_directory_path() / ("ferno-history-qt-" + std::to_string(rd()));
-        fs::create_directories(path);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
+using TempDir = TempFolder;
 
 bool isTextPixel(QRgb p) { return qGreen(p) > 100 && qRed(p) < 120 && qBlue(p) < 120; }
 
@@ -218,10 +209,7 @@ TEST(HistoryPageQt, ScreenshotWithTheShipped3DHistory) {
     fs::create_directories(s.dataFolder);
     s.settings[6] = "data3dV70";
     s.settings[17] = "10";
-    std::ifstream csv(std::string(FERNO_SOURCE_DIR) + "/install/fc3d-history.csv");
-    std::string line, history;
-    std::getline(csv, line);
-    while (std::getline(csv, line)) history += numbers::DigitsOnly(line);
+    const std::string history = shipped3dHistoryText();
     platform::writeFileAtomic(s.dataFolder / "data3dV70", data::ScrambleBytes(data::kD3, history + "\r\n"));
     platform::writeFileAtomic(s.dataFolder / "NEW.TXT", platform::toGbk("news\r\n9.0开始从这里开始"));
     // A stand-in base prediction that holds every third draw.

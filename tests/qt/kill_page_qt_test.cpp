@@ -18,6 +18,7 @@
 #include "numbers/digits.h"
 #include "qt/qt_host.h"
 #include "screenshot.h"
+#include "shipped_history.h"
 
 namespace {
 
@@ -31,10 +32,7 @@ TEST(KillPageQt, ScreenshotAfterOneSumTailKillOverTheShipped3DHistory) {
     app::bindNavigation(prog);
 
     // The history grid as the history page fills it.
-    std::ifstream csv(std::string(FERNO_SOURCE_DIR) + "/install/fc3d-history.csv");
-    std::string line, history;
-    std::getline(csv, line);
-    while (std::getline(csv, line)) history += numbers::DigitsOnly(line);
+    const std::string history = shipped3dHistoryText();
     const int draws = static_cast<int>(history.size() / 10);
     ASSERT_GT(draws, 8000);
     auto& msf = prog.form1.get<forms::Grid>("msf");

@@ -25,6 +25,8 @@
 #include "predict/verification_viewer.h"
 #include "qt/qt_host.h"
 #include "screenshot.h"
+#include "shipped_history.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -44,18 +46,7 @@ public:
     }
 };
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::random_device rd;
-        path = fs::temp_directory_path() / ("ferno-one-click-qt-" + std::to_string(rd()));
-        fs::create_directories(path);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
+using TempDir = TempFolder;
 
 void prepareWindow(app::Program& prog) {
     prog.session.lotteryKind = data::kD3;
@@ -115,10 +106,7 @@ TEST(OneClickQt, ScreenshotOfTheResultPanelAfterTheOneClickPrediction) {
     predict::bindPredictionCommand(prog, state);
 
     // The history grid as the history page fills it.
-    std::ifstream csv(std::string(FERNO_SOURCE_DIR) + "/install/fc3d-history.csv");
-    std::string line, history;
-    std::getline(csv, line);
-    while (std::getline(csv, line)) history += numbers::DigitsOnly(line);
+    const std::string history = shipped3dHistoryText();
     const int draws = static_cast<int>(history.size() / 10);
     ASSERT_GT(draws, 8000);
     auto& msf = app::historyGrid(prog.form1);
