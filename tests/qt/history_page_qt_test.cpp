@@ -203,15 +203,7 @@ TEST(HistoryPageQt, ScreenshotWithTheShipped3DHistory) {
     AnsweringHost host;
     app::Program prog(host, dir.path / "program");
     auto& s = prog.session;
-    s.lotteryKind = data::kD3;
-    s.dataRoot = dir.path / "FernoData";
-    s.dataFolder = s.dataRoot / "Ferno" / "3D";
-    fs::create_directories(s.dataFolder);
-    s.settings[6] = "data3dV70";
-    s.settings[17] = "10";
-    const std::string history = shipped3dHistoryText();
-    platform::writeFileAtomic(s.dataFolder / "data3dV70", data::ScrambleBytes(data::kD3, history + "\r\n"));
-    platform::writeFileAtomic(s.dataFolder / "NEW.TXT", platform::toGbk("news\r\n9.0开始从这里开始"));
+    const std::string history = installShipped3dHistory(s, dir.path);
     // A stand-in base prediction that holds every third draw.
     s.hooks.backtestHistoryRow = [&prog] {
         auto& g = prog.form1.get<forms::Grid>("msf");

@@ -36,13 +36,7 @@ TEST(KillPageQt, ScreenshotAfterOneSumTailKillOverTheShipped3DHistory) {
     const int draws = static_cast<int>(history.size() / 10);
     ASSERT_GT(draws, 8000);
     auto& msf = prog.form1.get<forms::Grid>("msf");
-    msf.beginUpdate();
-    msf.setRows(draws + 1);
-    for (int i = 0; i < draws; ++i) {
-        msf.setText(i + 1, 1, history.substr(static_cast<std::size_t>(i) * 10, 7));
-        msf.setText(i + 1, 2, history.substr(static_cast<std::size_t>(i) * 10 + 7, 3));
-    }
-    msf.endUpdate();
+    fillGridWithHistory(msf, history);
 
     prog.form1.show();
     app::ShowPage(prog, 4);
