@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
 #include "forms/utf8.h"
+#include "platform/vb.h"
 
 namespace numbers {
 
@@ -165,6 +167,82 @@ int SumTailSpanProductTail(const std::string& number) {
 int SumTailSpanDifference(const std::string& number) {
     auto [t, s] = sumTailAndSpan(number);
     return t > s ? t - s : s - t;
+}
+
+bool PassesDigitGroups(const std::string& number, const std::string& groupText) {
+    // Of the groups only the first three decide; the split stops where the fourth begins.
+    std::array<std::string, 3> groups;
+    std::size_t g = 0;
+    for (char32_t c : chars(groupText)) {
+        if (c >= U'0' && c <= U'9')
+            groups[g] += static_cast<char>(c);
+        else if (++g == groups.size())
+            break;
+    }
+    const Three t = firstThree(number);
+    auto touched = [&t](const std::string& group) {
+        if (group.empty()) return false;
+        if (t.present < 3) return true;  // the missing character, the empty text, is found in any group
+        return std::any_of(t.c.begin(), t.c.end(), [&group](char32_t c) {
+            return c >= U'0' && c <= U'9' && group.find(static_cast<char>(c)) != std::string::npos;
+        });
+    };
+    return !std::all_of(groups.begin(), groups.end(), touched);
+}
+
+std::string NumbersSeenAtLeast(const std::string& listText, int n) {
+    const std::string digits = DigitsOnly(listText);
+    std::vector<std::string> forms;
+    std::string formList;
+    for (std::size_t i = 0; i < digits.size(); i += 3) {
+        forms.push_back(SortDigits(digits.substr(i, 3), false));
+        formList += forms.back() + ' ';
+    }
+    // Both tests look for the form as a piece of text, so a short last form such as "23" is
+    // counted inside "123" too, and is left out once "123" stands in the result.
+    std::string result;
+    for (const std::string& form : forms)
+        if (CountOccurrences(formList, form) >= n && result.find(form) == std::string::npos) result += form + ' ';
+    return result;
+}
+
+std::string PairSumOrDifferenceTails(const std::string& number, int flag) {
+    const auto d = values(number);
+    auto feature = [flag](int p, int q) { return flag == -1 ? (p + q) % 10 : std::abs(p - q); };
+    return {lastDigit(feature(d[0], d[1])), ',', lastDigit(feature(d[0], d[2])), ',', lastDigit(feature(d[1], d[2]))};
+}
+
+namespace {
+
+// The first three values of a number as three digit characters: "3a" gives "300".
+std::string threeDigits(const std::string& number) {
+    const auto v = values(number);
+    return {lastDigit(v[0]), lastDigit(v[1]), lastDigit(v[2])};
+}
+
+}  // namespace
+
+std::string FeatureListsOfThree(const std::string& base, const std::string& x, const std::string& y,
+                                const std::string& z) {
+    std::string out = base + ' ';
+    const double start = platform::Val(base);
+    for (int i = 1; i <= 4; ++i) {
+        std::string next = platform::NumberText(start + i);
+        if (next.size() < 3) next.insert(0, 3 - next.size(), '0');
+        out += next + ' ';
+    }
+    out += "012 123 234 345 456 567 678 789 ";
+    out += x + ' ' + y + ' ' + z + ' ';
+    const std::array<std::string, 3> numbers{threeDigits(x), threeDigits(y), threeDigits(z)};
+    for (std::size_t k = 0; k < 3; ++k) {
+        for (const std::string& number : numbers) out += number[k];
+        out += ' ';
+    }
+    for (auto feature : {SumTailText, SpanText, MeanDigitText, MaxDigitText, MinDigitText, MiddleDigitText}) {
+        for (const std::string& number : numbers) out += feature(number);
+        out += ' ';
+    }
+    return out;
 }
 
 std::string MeanDigitText(const std::string& number) {

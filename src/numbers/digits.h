@@ -59,6 +59,32 @@ int SumTailSpanAddTail(const std::string& number);
 int SumTailSpanProductTail(const std::string& number);
 int SumTailSpanDifference(const std::string& number);
 
+// The break-group test. The group text splits at every character that is not "0" to "9" into
+// groups (two separators in a row make an empty group; only the first seven groups exist). Each
+// of the first three groups is touched when one of the number's first three characters occurs in
+// it; an empty group is never touched, and a character missing from a number shorter than three
+// touches every non-empty group. True unless all three groups are touched.
+bool PassesDigitGroups(const std::string& number, const std::string& groupText);
+
+// The group forms of a list seen at least n times. The digits of the list, taken in threes from
+// the start (a last group of one or two digits counts too), each sorted ascending, make the form
+// list: every form followed by one blank. Each form that occurs in the form list at least n times
+// (non-overlapping occurrences of the text) and is not yet part of the result is appended with one
+// blank, in the order of the list; n of 1 or less takes every distinct form.
+std::string NumbersSeenAtLeast(const std::string& listText, int n);
+
+// Flag -1: the last digits of d1 + d2, d1 + d3 and d2 + d3; any other flag: |d1 - d2|, |d1 - d3|
+// and |d2 - d3|. The three joined by "," (358 gives "8,1,3" and "2,5,3").
+std::string PairSumOrDifferenceTails(const std::string& number, int flag);
+
+// A feature listing of three numbers, every item followed by one blank: the base; the base read
+// as a number plus 1 to 4, a result shorter than three characters filled with leading zeros; the
+// literal "012 123 234 345 456 567 678 789"; x, y and z as given; their hundreds, tens and units
+// digits; their sum tails, spans, means, largest, smallest and middle digits. The feature items are
+// taken from the first three values of each number, so each has three characters.
+std::string FeatureListsOfThree(const std::string& base, const std::string& x, const std::string& y,
+                                const std::string& z);
+
 // The distinct digits of the pair features chosen by mode, in the order of first occurrence.
 // Pairs (d1,d2), (d1,d3), (d2,d3), each as (x smaller, y larger). Mode 1 sum tails; 2 differences
 // (each preceded by its complement, the last digit of 10 - (y - x), unless absoluteOnly); 3

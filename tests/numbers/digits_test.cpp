@@ -137,6 +137,92 @@ TEST(DigitFeatures, SumTailSpanTargets) {
     });
 }
 
+TEST(DigitFeatures, PassesDigitGroups) {
+    struct Case {
+        const char* what;
+        std::string number, groups;
+        bool passes;
+    };
+    const std::string groups = "0123 456 789";
+    for (const auto& c : std::vector<Case>{
+             {"147 touches all three groups", "147", groups, false},
+             {"123 touches one", "123", groups, true},
+             {"459 touches two", "459", groups, true},
+             {"the order of the digits does not matter", "741", groups, false},
+             {"every non-digit separates", "012", "0,1,2", false},
+             {"one of three one-digit groups untouched", "013", "0,1,2", true},
+             {"a multi-byte separator is one separator", "147", "0123开456号789", false},
+             {"a letter of the number occurs in no group", "a47", groups, true},
+             {"a letter is not read as 0 here", "047", groups, false},
+             {"a missing character touches every non-empty group", "4", groups, false},
+             {"an empty number touches them all too", "", groups, false},
+             {"two separators make an empty group, never touched", "147", "0123  456", true},
+             {"a missing character leaves an empty group alone", "1", "1,,2", true},
+             {"a text of one group leaves the second and third empty", "147", "0123456789", true},
+             {"an empty group text", "147", "", true},
+             {"groups after the third do not count", "124", "1 2 3 4", true},
+             {"the fourth group does not rescue the number", "123", "1 2 3 4", false},
+             {"only the first three characters are read", "1478", "0123 456 8", true},
+         }) {
+        EXPECT_EQ(PassesDigitGroups(c.number, c.groups), c.passes) << c.what;
+    }
+}
+
+TEST(DigitFeatures, NumbersSeenAtLeast) {
+    struct Case {
+        const char* what;
+        std::string list;
+        int n;
+        std::string want;
+    };
+    const std::string list = "321 456 213 654";
+    for (const auto& c : std::vector<Case>{
+             {"group forms seen twice", list, 2, "123 456 "},
+             {"n = 1: every distinct form in order of first appearance", "321 789 456 213 654", 1, "123 789 456 "},
+             {"nothing seen three times", list, 3, ""},
+             {"n = 0 acts as n = 1", "987 789 5", 0, "789 5 "},
+             {"a negative n acts as n = 1", "987 789 5", -4, "789 5 "},
+             {"only digits count, taken in threes from the start", "3,2 1x45;6", 1, "123 456 "},
+             {"a last group of two digits counts", "321 45", 1, "123 45 "},
+             {"a short form is counted inside the longer forms", "123 231 3", 3, "3 "},
+             {"a short form already inside the result is not added", "123 231 3", 2, "123 "},
+             {"an empty list", "", 1, ""},
+             {"a list without digits", "开奖号 abc", 0, ""},
+         }) {
+        EXPECT_EQ(NumbersSeenAtLeast(c.list, c.n), c.want) << c.what;
+    }
+}
+
+TEST(DigitFeatures, PairSumOrDifferenceTails) {
+    run({
+        {"358, flag -1: 8, 11, 13", [] { return PairSumOrDifferenceTails("358", -1); }, "8,1,3"},
+        {"358, flag 0: 2, 5, 3", [] { return PairSumOrDifferenceTails("358", 0); }, "2,5,3"},
+        {"any flag but -1 gives the differences", [] { return PairSumOrDifferenceTails("358", 1); }, "2,5,3"},
+        {"999 sums: 18", [] { return PairSumOrDifferenceTails("999", -1); }, "8,8,8"},
+        {"a letter counts 0", [] { return PairSumOrDifferenceTails("3a8", -1); }, "3,1,8"},
+        {"a missing digit counts 0", [] { return PairSumOrDifferenceTails("35", 0); }, "2,3,5"},
+        {"header text", [] { return PairSumOrDifferenceTails(kHeader, -1); }, "0,0,0"},
+    });
+}
+
+TEST(DigitFeatures, FeatureListsOfThree) {
+    const std::string lines = "012 123 234 345 456 567 678 789 ";
+    run({
+        {"base 7 with 358, 120, 999", [] { return FeatureListsOfThree("7", "358", "120", "999"); },
+         "7 008 009 010 011 " + lines + "358 120 999 319 529 809 637 520 519 829 309 519 "},
+        {"a base of three characters is not filled", [] { return FeatureListsOfThree("123", "358", "120", "999"); },
+         "123 124 125 126 127 " + lines + "358 120 999 319 529 809 637 520 519 829 309 519 "},
+        {"base + i may grow past three characters", [] { return FeatureListsOfThree("998", "000", "000", "000"); },
+         "998 999 1000 1001 1002 " + lines + "000 000 000 000 000 000 000 000 000 000 000 000 "},
+        // The numbers stand as given; their features read a letter or a missing digit as 0 and
+        // only the first three characters, so 3a is 300 and 5678 is 567.
+        {"short, empty and long numbers", [] { return FeatureListsOfThree("7", "3a", "", "5678"); },
+         "7 008 009 010 011 " + lines + "3a  5678 305 006 007 308 302 106 307 005 006 "},
+        {"a base that is no number counts 0",
+         [] { return FeatureListsOfThree("开奖", "358", "120", "999").substr(0, 23); }, "开奖 001 002 003 004 "},
+    });
+}
+
 TEST(DigitFeatures, IsGroup6) {
     struct Case {
         std::string number;
