@@ -21,6 +21,7 @@ public:
         return std::nullopt;
     }
     std::vector<std::string> fileDialog(const forms::FileDialogRequest&) override { return {}; }
+    void placePointer(int, int) override {}
     std::optional<forms::Colour> chooseColour(forms::Colour) override { return std::nullopt; }
     bool openWithDesktop(const std::string&) override { return false; }
     void yield() override {}

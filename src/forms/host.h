@@ -44,6 +44,9 @@ public:
                                                 const std::string& initial) = 0;
     // The chosen files (several with multiSelect); empty when cancelled.
     virtual std::vector<std::string> fileDialog(const FileDialogRequest& r) = 0;
+    // Puts the mouse pointer at (x, y) of the primary screen, in pixels. Where the platform lets no
+    // program move the pointer, it stays where it is and nothing fails.
+    virtual void placePointer(int x, int y) = 0;
     virtual std::optional<Colour> chooseColour(Colour initial) = 0;
     // Opens an address or a file with the desktop; false when nothing could be opened.
     virtual bool openWithDesktop(const std::string& target) = 0;

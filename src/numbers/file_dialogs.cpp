@@ -53,7 +53,9 @@ std::string ChosenFileName(bool open, DialogMode mode, const std::vector<std::st
 
 std::string AskFileName(forms::Host& host, bool open, const std::string& title, DialogMode mode,
                         const std::string& pictureName) {
-    return ChosenFileName(open, mode, host.fileDialog(FileDialogFor(open, title, mode, pictureName)));
+    std::string chosen = ChosenFileName(open, mode, host.fileDialog(FileDialogFor(open, title, mode, pictureName)));
+    host.placePointer(kPointerAfterDialogX, kPointerAfterDialogY);
+    return chosen;
 }
 
 std::string TrimBufferTail(const std::string& s) {

@@ -13,6 +13,10 @@ namespace numbers {
 // The file types a dialog offers. Picture mode also turns the chosen name into a ".BMP" name.
 enum class DialogMode { Text, Picture, Spreadsheet };
 
+// Where the mouse pointer stands after every file dialog, in pixels of the primary screen.
+inline constexpr int kPointerAfterDialogX = 500;
+inline constexpr int kPointerAfterDialogY = 500;
+
 // The request for the Host: the caller's title, the filters of the mode, the proposed name
 // ("请输入文件名", or the picture name in picture mode), several files when opening.
 forms::FileDialogRequest FileDialogFor(bool open, const std::string& title, DialogMode mode,
@@ -26,7 +30,8 @@ forms::FileDialogRequest FileDialogFor(bool open, const std::string& title, Dial
 std::string ChosenFileName(bool open, DialogMode mode, const std::vector<std::string>& files);
 
 // Shows the open (open true) or save dialog through the host and returns ChosenFileName of the
-// answer. pictureName is the name offered in picture mode (the result panel's caption).
+// answer. pictureName is the name offered in picture mode (the result panel's caption). After the
+// dialog, chosen or cancelled, the pointer stands at (kPointerAfterDialogX, kPointerAfterDialogY).
 std::string AskFileName(forms::Host& host, bool open, const std::string& title, DialogMode mode = DialogMode::Text,
                         const std::string& pictureName = {});
 

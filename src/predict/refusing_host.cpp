@@ -17,6 +17,7 @@ std::optional<std::string> RefusingHost::inputBox(const std::string&, const std:
     refuse("ask for input");
 }
 std::vector<std::string> RefusingHost::fileDialog(const forms::FileDialogRequest&) { refuse("open a file dialog"); }
+void RefusingHost::placePointer(int, int) { refuse("move the pointer"); }
 std::optional<forms::Colour> RefusingHost::chooseColour(forms::Colour) { refuse("choose a colour"); }
 bool RefusingHost::openWithDesktop(const std::string&) { refuse("open anything"); }
 void RefusingHost::yield() { refuse("yield"); }

@@ -12,6 +12,7 @@ public:
     forms::Answer message(const forms::MessageRequest& m) override;
     std::optional<std::string> inputBox(const std::string&, const std::string&, const std::string&) override;
     std::vector<std::string> fileDialog(const forms::FileDialogRequest&) override;
+    void placePointer(int, int) override;
     std::optional<forms::Colour> chooseColour(forms::Colour) override;
     bool openWithDesktop(const std::string&) override;
     void yield() override;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QColorDialog>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
@@ -164,6 +165,11 @@ std::vector<std::string> QtHost::fileDialog(const forms::FileDialogRequest& r) {
     for (const QString& f : dlg.selectedFiles()) out.push_back(u8(f));
     if (!dlg.selectedFiles().isEmpty()) lastFolder_ = QFileInfo(dlg.selectedFiles().front()).absolutePath();
     return out;
+}
+
+void QtHost::placePointer(int x, int y) {
+    // Some Wayland desktops ignore the request; the pointer then stays where the person left it.
+    if (QScreen* s = QGuiApplication::primaryScreen()) QCursor::setPos(s, x, y);
 }
 
 std::optional<forms::Colour> QtHost::chooseColour(forms::Colour initial) {

@@ -28,6 +28,7 @@ public:
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                         const std::string& initial) override;
     std::vector<std::string> fileDialog(const forms::FileDialogRequest& r) override;
+    void placePointer(int x, int y) override;
     std::optional<forms::Colour> chooseColour(forms::Colour initial) override;
     bool openWithDesktop(const std::string& target) override;
     void yield() override;

@@ -92,6 +92,32 @@ TEST(AskFileName, AsksTheHostWithTheFiltersOfTheMode) {
     }
 }
 
+TEST(AskFileName, PlacesThePointerAfterEveryDialogChosenOrCancelled) {
+    struct Case {
+        const char* what;
+        bool open;
+        DialogMode mode;
+        std::vector<std::string> answer;  // empty: cancelled
+    };
+    for (const auto& c : std::vector<Case>{
+             {"open, chosen", true, DialogMode::Text, {"/d/a.txt", "/d/b.txt"}},
+             {"open, cancelled", true, DialogMode::Text, {}},
+             {"save, chosen", false, DialogMode::Text, {"/d/a"}},
+             {"save, cancelled", false, DialogMode::Text, {}},
+             {"picture, chosen", false, DialogMode::Picture, {"/d/p"}},
+             {"picture, cancelled", false, DialogMode::Picture, {}},
+             {"spreadsheet, chosen", false, DialogMode::Spreadsheet, {"/d/s"}},
+             {"spreadsheet, cancelled", false, DialogMode::Spreadsheet, {}},
+         }) {
+        SCOPED_TRACE(c.what);
+        testing_support::ScriptedHost host;
+        host.answerFiles(c.answer);
+        AskFileName(host, c.open, "保存结果", c.mode);
+        using Placement = testing_support::ScriptedHost::PointerPlacement;
+        EXPECT_EQ(host.pointerPlacements, (std::vector<Placement>{{500, 500, 1}}));
+    }
+}
+
 TEST(CopyFileOver, CopiesCompletelyOrLeavesTheTarget) {
     TempFolder dir;
     const auto src = dir / "src.txt", dst = dir / "dst.txt";

@@ -5,18 +5,21 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QCursor>
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
 
 #include "forms/form.h"
+#include "numbers/file_dialogs.h"
 #include "platform/files.h"
 #include "qt/qt_host.h"
 #include "screenshot.h"
@@ -196,6 +199,44 @@ TEST(QtHostDialogs, FileDialogsOpenAtHomeThenInTheFolderChosenLast) {
         EXPECT_NE(opened, QString::fromStdString(started.string()));
     }
     QDir::setCurrent(oldCurrent);
+}
+
+// Whether the person chose a file or cancelled, the pointer stands at (500, 500) afterwards.
+TEST(QtHostDialogs, PointerStandsAt500AfterEveryFileDialog) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const QPoint elsewhere(10, 20);
+    QCursor::setPos(screen, elsewhere);
+    if (QCursor::pos(screen) != elsewhere)
+        GTEST_SKIP() << "the platform " << QGuiApplication::platformName().toStdString()
+                     << " lets no program move the pointer";
+    TempDir tmp;
+    platform::writeFileAtomic(tmp.path / "a.txt", "012 ");
+    QtHost host;
+    struct Case {
+        const char* what;
+        bool open;
+        bool choose;
+    };
+    for (const Case& c : {Case{"open, chosen", true, true}, Case{"open, cancelled", true, false},
+                          Case{"save, chosen", false, true}, Case{"save, cancelled", false, false}}) {
+        SCOPED_TRACE(c.what);
+        QCursor::setPos(screen, elsewhere);
+        whenModal([&](QWidget* w) {
+            auto* dlg = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(dlg, nullptr);
+            if (!c.choose) {
+                dlg->reject();
+                return;
+            }
+            dlg->setDirectory(QString::fromStdString(tmp.path.string()));
+            dlg->selectFile(QStringLiteral("a.txt"));
+            static_cast<QDialog*>(dlg)->accept();
+        });
+        const std::string chosen = numbers::AskFileName(host, c.open, "保存结果");
+        EXPECT_EQ(chosen.empty(), !c.choose);
+        EXPECT_EQ(QCursor::pos(screen), QPoint(500, 500));
+    }
 }
 
 // A window that stays on top (the splash window) must not hide a dialog, and a disabled main

@@ -33,6 +33,7 @@ public:
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                         const std::string& initial) override;
     std::vector<std::string> fileDialog(const forms::FileDialogRequest& r) override;
+    void placePointer(int x, int y) override { pointerPlacements.push_back({x, y, fileDialogs.size()}); }
     std::optional<forms::Colour> chooseColour(forms::Colour initial) override;
     bool openWithDesktop(const std::string& target) override;
     void yield() override;
@@ -49,6 +50,12 @@ public:
     std::vector<forms::MessageRequest> messages;
     std::vector<std::string> messageTexts() const;
     std::vector<forms::FileDialogRequest> fileDialogs;
+    struct PointerPlacement {
+        int x, y;
+        std::size_t afterDialogs;  // how many file dialogs had been shown when the pointer was placed
+        bool operator==(const PointerPlacement&) const = default;
+    };
+    std::vector<PointerPlacement> pointerPlacements;
     std::vector<std::string> opened;      // openWithDesktop targets
     std::vector<std::string> shownForms;  // modeless and modal shows, by form name
     std::vector<std::string> savedPictures;
