@@ -58,8 +58,8 @@ std::string readDataFolderName(const fs::path& programFolder) {
     return platform::isPlainName(name) ? name : std::string();
 }
 
-bool emptyScratchFolder(const fs::path& dataRoot, const fs::path& scratch) {
-    const fs::path root = dataRoot.lexically_normal();
+bool emptyScratchFolder(const fs::path& base, const fs::path& scratch) {
+    const fs::path root = base.lexically_normal();
     const fs::path rel = scratch.lexically_normal().lexically_relative(root);
     if (rel.empty() || rel == "." || *rel.begin() == "..") return false;
 
@@ -87,11 +87,11 @@ bool emptyScratchFolder(const fs::path& dataRoot, const fs::path& scratch) {
     return fs::is_directory(fs::symlink_status(scratch, ec));
 }
 
-bool isRealFolderInside(const fs::path& dataRoot, const fs::path& folder) {
-    const fs::path rel = folder.lexically_normal().lexically_relative(dataRoot.lexically_normal());
+bool isRealFolderInside(const fs::path& base, const fs::path& folder) {
+    const fs::path rel = folder.lexically_normal().lexically_relative(base.lexically_normal());
     if (rel.empty() || rel == "." || *rel.begin() == "..") return false;
     std::error_code ec;
-    fs::path at = dataRoot.lexically_normal();
+    fs::path at = base.lexically_normal();
     for (const auto& part : rel) {
         if (part.empty()) continue;
         at /= part;
@@ -288,6 +288,10 @@ void sizeWindowAndChooseGame(StartUp& c) {
         makeFolder(s.dataFolder / folderName);
         s.dataFolder /= folderName;
     }
+    // A data folder moved to another disk and reached through a link is the person's choice: the
+    // folder is resolved once, and only the folders below it must be real ones.
+    std::error_code ec;
+    if (fs::path real = fs::canonical(s.dataFolder, ec); !ec) s.dataFolder = real;
     makeFolder(s.dataFolder / "QZQTEMP");
     s.tempFolder = s.dataFolder / "QZQTEMP";
     s.scratchFolder = s.tempFolder / "TEMP";
@@ -323,7 +327,7 @@ void titleAndPlaceWindow(StartUp& c) {
     f.setCaption(windowTitle(s.lotteryKind, choice, s.versionLabel));
     if (f.has("MEUPDATAText", 5)) f.control("MEUPDATAText", 5).setText(welcomeText(s.lotteryKind, choice));
     f.move(mainWindowLeft(c.screen.widthTwips, f.width()), 0, f.width(), f.height());
-    emptyScratchFolder(s.dataRoot, s.scratchFolder);
+    emptyScratchFolder(s.dataFolder, s.scratchFolder);
     ApplyMainWindowPresets(c.prog);
     ApplyPageLayout(c.prog);
 }
@@ -374,10 +378,10 @@ void showUpdatePageWithLaterStepsLocked(StartUp& c) {
 }
 
 // The scratch folder takes and gives back a test file; a folder that does not ends the program.
-// The test file is written and deleted only in a real folder inside the data root.
+// The test file is written and deleted only in a real folder inside the data folder.
 bool temporaryFolderUsable(StartUp& c) {
     data::Session& s = c.s;
-    if (!isRealFolderInside(s.dataRoot, s.scratchFolder) ||
+    if (!isRealFolderInside(s.dataFolder, s.scratchFolder) ||
         !tempFolderCheck(s.scratchFolder, c.f.control("Text16", 0).text())) {
         c.host.message(kTempFolderMessage, forms::Buttons::OK, forms::Icon::Critical);
         c.host.quit(1);
