@@ -150,6 +150,7 @@ constexpr const char* kRestoreImpossibleMessage = "备份文件缺失或已损�
 constexpr const char* kResolutionHint =
     "你好,为了更好地看见软件的所有功能,请把分辨率设置为 1024 X 768 ,谢谢 ,设置方法: 右击--桌面--属性--设置--屏幕分辨率";
 constexpr const char* kForumPath = "BBs/dispbbs.asp?boardid=15&Id=3060";
+constexpr const char* kAlreadyRunningMessage = "程序已经在运行,请勿重复打开";
 constexpr const char* kTempFolderMessage = "临时目录读取出错 请先重启电脑后再删除 QZQTEMP 这个目录,然后再打开本软件 ";
 constexpr const char* kUpdateQuestion = "请问是否现在更新开奖号,建议点  [是] ";
 constexpr const char* kHistoryPageHint = "请点击第2项:<<历史成绩查看>> 就可以使用软件了";
@@ -298,6 +299,17 @@ void sizeWindowAndChooseGame(StartUp& c) {
     s.baseSetReady = true;
 }
 
+// One copy of the program per data folder: a second one would remove the first one's staged files
+// as leftovers and write over its saves. The lock comes before anything of the folder is read,
+// cleaned or backed up, and is held until the program ends; a folder that can take no lock file
+// (read-only) is left to the steps below.
+bool onlyCopyOnTheDataFolder(StartUp& c) {
+    if (c.prog.dataFolderLock.take(c.s.dataFolder) != platform::FolderLock::Result::HeldByOther) return true;
+    c.host.message(kAlreadyRunningMessage, forms::Buttons::OK, forms::Icon::Critical);
+    c.host.quit(1);
+    return false;
+}
+
 // A save that the last run could not finish is completed or undone first, so that the files
 // read here belong together; then the missing data files come from the program folder.
 void installDataFilesAndLoadSettings(StartUp& c) {
@@ -423,11 +435,13 @@ void offerUpdateAndLoadSoftwarePage(StartUp& c) {
 
 void startUp(Program& prog) {
     StartUp c{prog, prog.host, prog.session, prog.form1, {}};
-    // The program's order: the game and its folders first, then the data files and settings they
-    // hold, the window, the history check (which ends the program when it fails), the start
-    // count, the first page, the temporary folder (which may end it too) and the update offer.
+    // The program's order: the game and its folders first, the lock of the data folder (another
+    // copy on it ends this one), then the data files and settings they hold, the window, the
+    // history check (which ends the program when it fails), the start count, the first page, the
+    // temporary folder (which may end it too) and the update offer.
     if (!showSplashAndMakeDataRoot(c)) return;
     sizeWindowAndChooseGame(c);
+    if (!onlyCopyOnTheDataFolder(c)) return;
     installDataFilesAndLoadSettings(c);
     titleAndPlaceWindow(c);
     if (!historyPassesItsCheck(c)) return;
