@@ -12,6 +12,7 @@
 #include "forms/form.h"
 #include "forms/host.h"
 #include "numbers/undo.h"
+#include "platform/folder_lock.h"
 
 namespace app {
 
@@ -36,6 +37,8 @@ struct Program {
     SplashState splash;
     ResizeState resize;
     int webLoadsPending = 0;  // loads of the web view webr1 under way
+    // The lock of the data folder that start-up takes: one running copy per data folder.
+    platform::FolderLock dataFolderLock;
 };
 
 }  // namespace app

@@ -58,8 +58,8 @@ std::string readDataFolderName(const fs::path& programFolder) {
     return platform::isPlainName(name) ? name : std::string();
 }
 
-bool emptyScratchFolder(const fs::path& dataRoot, const fs::path& scratch) {
-    const fs::path root = dataRoot.lexically_normal();
+bool emptyScratchFolder(const fs::path& base, const fs::path& scratch) {
+    const fs::path root = base.lexically_normal();
     const fs::path rel = scratch.lexically_normal().lexically_relative(root);
     if (rel.empty() || rel == "." || *rel.begin() == "..") return false;
 
@@ -87,11 +87,11 @@ bool emptyScratchFolder(const fs::path& dataRoot, const fs::path& scratch) {
     return fs::is_directory(fs::symlink_status(scratch, ec));
 }
 
-bool isRealFolderInside(const fs::path& dataRoot, const fs::path& folder) {
-    const fs::path rel = folder.lexically_normal().lexically_relative(dataRoot.lexically_normal());
+bool isRealFolderInside(const fs::path& base, const fs::path& folder) {
+    const fs::path rel = folder.lexically_normal().lexically_relative(base.lexically_normal());
     if (rel.empty() || rel == "." || *rel.begin() == "..") return false;
     std::error_code ec;
-    fs::path at = dataRoot.lexically_normal();
+    fs::path at = base.lexically_normal();
     for (const auto& part : rel) {
         if (part.empty()) continue;
         at /= part;
@@ -150,6 +150,7 @@ constexpr const char* kRestoreImpossibleMessage = "备份文件缺失或已损�
 constexpr const char* kResolutionHint =
     "你好,为了更好地看见软件的所有功能,请把分辨率设置为 1024 X 768 ,谢谢 ,设置方法: 右击--桌面--属性--设置--屏幕分辨率";
 constexpr const char* kForumPath = "BBs/dispbbs.asp?boardid=15&Id=3060";
+constexpr const char* kAlreadyRunningMessage = "程序已经在运行,请勿重复打开";
 constexpr const char* kTempFolderMessage = "临时目录读取出错 请先重启电脑后再删除 QZQTEMP 这个目录,然后再打开本软件 ";
 constexpr const char* kUpdateQuestion = "请问是否现在更新开奖号,建议点  [是] ";
 constexpr const char* kHistoryPageHint = "请点击第2项:<<历史成绩查看>> 就可以使用软件了";
@@ -288,10 +289,25 @@ void sizeWindowAndChooseGame(StartUp& c) {
         makeFolder(s.dataFolder / folderName);
         s.dataFolder /= folderName;
     }
+    // A data folder moved to another disk and reached through a link is the person's choice: the
+    // folder is resolved once, and only the folders below it must be real ones.
+    std::error_code ec;
+    if (fs::path real = fs::canonical(s.dataFolder, ec); !ec) s.dataFolder = real;
     makeFolder(s.dataFolder / "QZQTEMP");
     s.tempFolder = s.dataFolder / "QZQTEMP";
     s.scratchFolder = s.tempFolder / "TEMP";
     s.baseSetReady = true;
+}
+
+// One copy of the program per data folder: a second one would remove the first one's staged files
+// as leftovers and write over its saves. The lock comes before anything of the folder is read,
+// cleaned or backed up, and is held until the program ends; a folder that can take no lock file
+// (read-only) is left to the steps below.
+bool onlyCopyOnTheDataFolder(StartUp& c) {
+    if (c.prog.dataFolderLock.take(c.s.dataFolder) != platform::FolderLock::Result::HeldByOther) return true;
+    c.host.message(kAlreadyRunningMessage, forms::Buttons::OK, forms::Icon::Critical);
+    c.host.quit(1);
+    return false;
 }
 
 // A save that the last run could not finish is completed or undone first, so that the files
@@ -323,7 +339,7 @@ void titleAndPlaceWindow(StartUp& c) {
     f.setCaption(windowTitle(s.lotteryKind, choice, s.versionLabel));
     if (f.has("MEUPDATAText", 5)) f.control("MEUPDATAText", 5).setText(welcomeText(s.lotteryKind, choice));
     f.move(mainWindowLeft(c.screen.widthTwips, f.width()), 0, f.width(), f.height());
-    emptyScratchFolder(s.dataRoot, s.scratchFolder);
+    emptyScratchFolder(s.dataFolder, s.scratchFolder);
     ApplyMainWindowPresets(c.prog);
     ApplyPageLayout(c.prog);
 }
@@ -374,10 +390,10 @@ void showUpdatePageWithLaterStepsLocked(StartUp& c) {
 }
 
 // The scratch folder takes and gives back a test file; a folder that does not ends the program.
-// The test file is written and deleted only in a real folder inside the data root.
+// The test file is written and deleted only in a real folder inside the data folder.
 bool temporaryFolderUsable(StartUp& c) {
     data::Session& s = c.s;
-    if (!isRealFolderInside(s.dataRoot, s.scratchFolder) ||
+    if (!isRealFolderInside(s.dataFolder, s.scratchFolder) ||
         !tempFolderCheck(s.scratchFolder, c.f.control("Text16", 0).text())) {
         c.host.message(kTempFolderMessage, forms::Buttons::OK, forms::Icon::Critical);
         c.host.quit(1);
@@ -419,11 +435,13 @@ void offerUpdateAndLoadSoftwarePage(StartUp& c) {
 
 void startUp(Program& prog) {
     StartUp c{prog, prog.host, prog.session, prog.form1, {}};
-    // The program's order: the game and its folders first, then the data files and settings they
-    // hold, the window, the history check (which ends the program when it fails), the start
-    // count, the first page, the temporary folder (which may end it too) and the update offer.
+    // The program's order: the game and its folders first, the lock of the data folder (another
+    // copy on it ends this one), then the data files and settings they hold, the window, the
+    // history check (which ends the program when it fails), the start count, the first page, the
+    // temporary folder (which may end it too) and the update offer.
     if (!showSplashAndMakeDataRoot(c)) return;
     sizeWindowAndChooseGame(c);
+    if (!onlyCopyOnTheDataFolder(c)) return;
     installDataFilesAndLoadSettings(c);
     titleAndPlaceWindow(c);
     if (!historyPassesItsCheck(c)) return;

@@ -23,14 +23,14 @@ int readLotteryKind(const fs::path& programFolder);
 std::string readDataFolderName(const fs::path& programFolder);
 
 // Deletes the scratch folder with everything in it and creates it again, readable by its owner
-// only (mode 0700). It is deleted only when it lies inside the data root through real folders (no
-// symbolic link on the way); links inside it are removed, never followed. False when it could not
-// be emptied.
-bool emptyScratchFolder(const fs::path& dataRoot, const fs::path& scratch);
+// only (mode 0700). It is deleted only when it lies inside base (the resolved data folder) through
+// real folders (no symbolic link on the way); links inside it are removed, never followed. False
+// when it could not be emptied.
+bool emptyScratchFolder(const fs::path& base, const fs::path& scratch);
 
-// True when the folder lies inside the data root through real folders only: no symbolic link on
-// the way, the folder itself included.
-bool isRealFolderInside(const fs::path& dataRoot, const fs::path& folder);
+// True when the folder lies inside base (the resolved data folder) through real folders only: no
+// symbolic link below base, the folder itself included. A link to base itself is the person's.
+bool isRealFolderInside(const fs::path& base, const fs::path& folder);
 
 // Writes the text and a line end to TEST.TXT of the scratch folder; the folder is usable when the
 // file can be measured and holds at least 20 bytes. The file is deleted afterwards.

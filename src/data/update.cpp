@@ -12,6 +12,7 @@
 #include "data/settings.h"
 #include "forms/utf8.h"
 #include "platform/files.h"
+#include "platform/folder_lock.h"
 #include "platform/gbk.h"
 #include "platform/vb.h"
 
@@ -258,10 +259,35 @@ bool cutAndCheckParts(UpdateRun& r) {
     return true;
 }
 
+// Whether the table keeps the downloaded container and index and the verification file (entries
+// 14, 15 and 18) under plain names of their own: distinct from each other and from every file
+// the program keeps in the data folder, the downloads' ".TEMP" names included. The next update
+// moves its downloads over the first two before the parts are checked, and the backups keep the
+// third beside the history and the settings.
+bool keepsFilesUnderNamesOfTheirOwn(const SettingsTable& table, const SettingsTable& local) {
+    std::set<std::string> taken = {"NEW.TXT",
+                                   "DA1.TXT",
+                                   "allsoft.htm",
+                                   kDrawPageWorkFile,
+                                   kHistoryWorkFileName,
+                                   kProxyFileName,
+                                   "QZQTEMP",
+                                   platform::kFolderLockName};
+    taken.insert({table[kHistoryFileName], table[kBackupFolderName], local[kBackupFolderName]});
+    for (int kind : {kD3, kP3, kSSL, kSSC}) taken.insert(SettingsFileName(kind));
+    for (const std::string& name : {table[kContainerFileName], table[kIndexFileName], table[kVerificationFileName],
+                                    table[kContainerFileName] + ".TEMP", table[kIndexFileName] + ".TEMP"}) {
+        // A hidden name is one of the program's own writes: a temporary, a staged file, a note.
+        if (!platform::isPlainName(name) || name.front() == '.' || !taken.insert(name).second) return false;
+    }
+    return true;
+}
+
 // The settings as the merge leaves them: the table read from the settings file that the
 // installation leaves (a part, or the local file), the local entries put back, and the result
 // among the files to install. False after the damaged-download message when they would name
-// another history, which would fail the next start's check for good.
+// another history, which would fail the next start's check for good, or keep a download or the
+// verification file under the name of a data file.
 bool mergeSettings(UpdateRun& r) {
     const Session& s = r.s;
     SettingsTable& table = r.table;
@@ -273,7 +299,7 @@ bool mergeSettings(UpdateRun& r) {
         ParseSettings(table, settingsPart->bytes);
     else if (auto local = platform::readFile(r.folder / settingsName))
         ParseSettings(table, *local);
-    if (table[kHistoryFileName] != r.parts.front().name) {
+    if (table[kHistoryFileName] != r.parts.front().name || !keepsFilesUnderNamesOfTheirOwn(table, s.settings)) {
         r.host.message(kDamagedDownloadMessage, Buttons::OK, Icon::Critical);
         return false;
     }

@@ -61,7 +61,11 @@ struct OnlineUpdate {
 
 // UpdateDrawHistory: the whole update from server 1, 2 or 3. A settings part whose entry 6 does
 // not name the first part counts as a damaged download, as a failed part check does: an update
-// that installs anything leaves a history that passes the next start's check. A container or
+// that installs anything leaves a history that passes the next start's check. So does a merged
+// table whose entries 14, 15 and 18 (the names of the kept container and index and of the
+// verification file) are not plain names, distinct from each other and from every file the
+// program keeps in the data folder (the settings, the history, the caches, the web file, the work
+// files, the folders, the downloads' ".TEMP" names, hidden names). A container or
 // index that arrived but could not be written (a full disk, a read-only folder) is reported as a
 // failed save, not as a failed download.
 void UpdateDrawHistory(OnlineUpdate& u, int server);

@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "platform/gbk.h"
@@ -87,25 +89,41 @@ bool finishGroup(const fs::path& folder) {
     return true;
 }
 
-}  // namespace
-
-void setFileStepHook(FileStepHook hook) { stepHook = hook; }
-
-int createTemporaryBeside(const fs::path& target, fs::path& tmp) {
+// Creates the temporary of a write of target. mkostemp would make it 0600 whatever the umask, so
+// the name is drawn here and the file created with 0666, which the umask narrows as for any new
+// file; when modeOf exists, the temporary takes its mode instead, so that replacing a file keeps
+// who may read it.
+int createTemporary(const fs::path& target, const fs::path& modeOf, fs::path& tmp) {
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     fs::path dir = target.parent_path();
     if (dir.empty()) dir = ".";
     std::string name(1, '.');  // appended, not joined: GCC 12 misreads the join as overlapping copies
     name += target.filename().string();
     name += kTemporaryMark;
-    name += "XXXXXX";
-    std::string tmpl = (dir / name).string();
+    std::random_device random;
     step();
-    int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
-    if (fd < 0) return -1;
-    ::fchmod(fd, 0644);
-    tmp = tmpl;
-    return fd;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string drawn = name;
+        for (int i = 0; i < 6; ++i) drawn += kLetters[random() % (sizeof kLetters - 1)];
+        const fs::path path = dir / drawn;
+        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return -1;
+        }
+        struct stat st {};
+        if (::stat(modeOf.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(fd, st.st_mode & 0777);
+        tmp = path;
+        return fd;
+    }
+    return -1;
 }
+
+}  // namespace
+
+void setFileStepHook(FileStepHook hook) { stepHook = hook; }
+
+int createTemporaryBeside(const fs::path& target, fs::path& tmp) { return createTemporary(target, target, tmp); }
 
 bool isTemporaryName(const std::string& name) {
     if (name.size() < 2 || name[0] != '.') return false;
@@ -113,9 +131,12 @@ bool isTemporaryName(const std::string& name) {
     return name.size() > 1 + kTemporaryTail && name.compare(name.size() - kTemporaryTail, 5, kTemporaryMark) == 0;
 }
 
-bool writeFileAtomic(const fs::path& p, const std::string& bytes) {
+namespace {
+
+// writeFileAtomic with the mode of modeOf: a staged file of a group takes that of its target.
+bool writeAtomic(const fs::path& p, const std::string& bytes, const fs::path& modeOf) {
     fs::path tmp;
-    int fd = createTemporaryBeside(p, tmp);
+    int fd = createTemporary(p, modeOf, tmp);
     if (fd < 0) return false;
     bool ok = writeAll(fd, bytes);
     step();
@@ -130,6 +151,10 @@ bool writeFileAtomic(const fs::path& p, const std::string& bytes) {
     }
     return ok;
 }
+
+}  // namespace
+
+bool writeFileAtomic(const fs::path& p, const std::string& bytes) { return writeAtomic(p, bytes, p); }
 
 bool writeFilesTogether(const fs::path& folder, const std::vector<NamedBytes>& files) {
     std::vector<std::string> names;
@@ -151,7 +176,7 @@ bool writeFilesTogether(const fs::path& folder, const std::vector<NamedBytes>& f
     };
     for (const auto& f : files) {
         staged.push_back(stagedPath(folder, f.name));
-        if (!writeFileAtomic(staged.back(), f.bytes)) {
+        if (!writeAtomic(staged.back(), f.bytes, folder / f.name)) {
             discard();
             return false;
         }

@@ -55,7 +55,7 @@ std::string scratchFileName(const ScratchNumbers& n) {
 bool ensureScratchFolder(const data::Session& s) {
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(s.scratchFolder, ec))) ::mkdir(s.scratchFolder.c_str(), 0700);
-    return app::isRealFolderInside(s.dataRoot, s.scratchFolder);
+    return app::isRealFolderInside(s.dataFolder, s.scratchFolder);
 }
 
 std::optional<fs::path> writeNewScratchFile(const data::Session& s, int b, const std::string& bytes) {

@@ -42,7 +42,7 @@ ScratchNumbers drawScratchNumbers(Uniform& next, int b) {
 std::string scratchFileName(const ScratchNumbers& n);
 
 // Makes the scratch folder when it is missing (readable by its owner only) and tells whether it
-// is a real folder inside the data root, so that nothing is written through a link.
+// is a real folder inside the (resolved) data folder, so that nothing is written through a link.
 bool ensureScratchFolder(const data::Session& s);
 
 // Writes the bytes into a new file of the scratch folder under a fresh scratch name (a name that

@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "installation_fixture.h"
 #include "scripted_host.h"
+#include "tools/scratch_files.h"
 
 using namespace app;
 namespace fs = std::filesystem;
@@ -257,6 +258,16 @@ TEST_F(StartUp, FailingTemporaryFolderEndsTheProgram) {
              writeBytes(outside / "TEMP" / "TEST.TXT", "precious");
              fs::create_directory_symlink(outside, dataFolder / "QZQTEMP");
          }},
+        {"a link in a data folder that is itself linked",
+         [&] {
+             const fs::path moved = tmp / "other-disk" / "FC3D";
+             fs::remove_all(moved.parent_path());
+             fs::create_directories(moved.parent_path());
+             fs::rename(dataFolder, moved);
+             fs::create_directory_symlink(moved, dataFolder);
+             fs::create_directories(outside / "TEMP");
+             fs::create_directory_symlink(outside, moved / "QZQTEMP");
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -275,6 +286,37 @@ TEST_F(StartUp, FailingTemporaryFolderEndsTheProgram) {
         EXPECT_TRUE(loadedPages.empty());
     }
     EXPECT_EQ(bytesOf(outside / "TEMP" / "TEST.TXT"), "precious") << "nothing written or deleted outside";
+}
+
+TEST_F(StartUp, DataFolderMovedElsewhereBehindALinkStartsAndWorks) {
+    const fs::path fernoFolder = dataFolder.parent_path();
+    for (const fs::path& linked : {dataFolder, fernoFolder}) {
+        SCOPED_TRACE(linked.filename().string() + " moved and linked");
+        fs::remove_all(home);
+        fs::remove_all(tmp / "other-disk");
+        host.answer(Answer::No);
+        start();
+        ASSERT_FALSE(host.quitCode_.has_value());
+        const fs::path moved = tmp / "other-disk" / linked.filename();
+        fs::create_directories(moved.parent_path());
+        fs::rename(linked, moved);
+        fs::create_directory_symlink(moved, linked);
+
+        host.messages.clear();
+        host.answer(Answer::No);
+        start();
+        EXPECT_FALSE(host.quitCode_.has_value());
+        EXPECT_EQ(host.messageTexts(), (std::vector<std::string>{"请问是否现在更新开奖号,建议点  [是] ",
+                                                                 "请点击第2项:<<历史成绩查看>> 就可以使用软件了"}));
+        EXPECT_EQ(settingsOnDisk()[data::kStartCount], "2") << "the start is counted through the link";
+        EXPECT_TRUE(fs::is_symlink(linked)) << "the person's link stays";
+        const fs::path realData = linked == dataFolder ? moved : moved / dataFolder.filename();
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(realData / "QZQTEMP" / "TEMP")));
+        auto copy = tools::writeNewScratchFile(prog->session, 1, "012 013 ");
+        ASSERT_TRUE(copy.has_value()) << "the toolbox writes into the scratch folder";
+        EXPECT_TRUE(fs::equivalent(copy->parent_path(), realData / "QZQTEMP" / "TEMP"));
+        EXPECT_EQ(bytesOf(*copy), "012 013 ");
+    }
 }
 
 TEST_F(StartUp, GameAndDataFolderComeFromTheFilesBesideTheProgram) {

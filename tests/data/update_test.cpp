@@ -19,14 +19,15 @@ bool hasTempFile(const std::map<std::string, std::string>& files) {
     return false;
 }
 
-// Entry 6 of the settings part (part 2) names the given file; the container and index follow.
-void nameHistory(Publication& p, const std::string& name) {
+// The entry of the settings part (part 2) holds the given name; the container and index follow.
+void nameInSettings(Publication& p, int entry, const std::string& name) {
     SettingsTable t;
     ParseSettings(t, p.parts[1].bytes);
-    t[kHistoryFileName] = name;
+    t[entry] = name;
     p.parts[1].bytes = SettingsFileBytes(t);
     p.seal(CheckSalt(kD3));
 }
+void nameHistory(Publication& p, const std::string& name) { nameInSettings(p, kHistoryFileName, name); }
 
 }  // namespace
 
@@ -253,6 +254,40 @@ TEST(OnlineUpdate, DamagedIndexOrPartInstallsNothing) {
         {"the settings part names the verification file as the history",
          [](Publication& p) { nameHistory(p, "check3dV70"); }},
         {"the settings part names no history", [](Publication& p) { nameHistory(p, ""); }},
+        // The next update would move its downloads over a data file before the parts are checked,
+        // and the backups could not keep a verification file that shares a name.
+        {"the index under the settings file's name",
+         [](Publication& p) { nameInSettings(p, kIndexFileName, "SET3DV90"); }},
+        {"the container under the history's name",
+         [](Publication& p) { nameInSettings(p, kContainerFileName, "data3dV70"); }},
+        {"the index under the history's name", [](Publication& p) { nameInSettings(p, kIndexFileName, "data3dV70"); }},
+        {"the verification file under the settings file's name",
+         [](Publication& p) { nameInSettings(p, kVerificationFileName, "SET3DV90"); }},
+        {"the verification file under the history's name",
+         [](Publication& p) { nameInSettings(p, kVerificationFileName, "data3dV70"); }},
+        {"the container and the index under one name",
+         [](Publication& p) { nameInSettings(p, kIndexFileName, "ALL3DV70.JPG"); }},
+        {"the verification file under the container's name",
+         [](Publication& p) { nameInSettings(p, kVerificationFileName, "ALL3DV70.JPG"); }},
+        {"the index under the container's download name",
+         [](Publication& p) { nameInSettings(p, kIndexFileName, "ALL3DV70.JPG.TEMP"); }},
+        {"the container under the result cache's name",
+         [](Publication& p) { nameInSettings(p, kContainerFileName, "DA1.TXT"); }},
+        {"the index under the news file's name", [](Publication& p) { nameInSettings(p, kIndexFileName, "NEW.TXT"); }},
+        {"the verification file under the web file's name",
+         [](Publication& p) { nameInSettings(p, kVerificationFileName, "allsoft.htm"); }},
+        {"the container under the draw page's work file",
+         [](Publication& p) { nameInSettings(p, kContainerFileName, "te5"); }},
+        {"the index under the proxy file's name", [](Publication& p) { nameInSettings(p, kIndexFileName, "server"); }},
+        {"the container under the backup folder's name",
+         [](Publication& p) { nameInSettings(p, kContainerFileName, "数据备份"); }},
+        {"the verification file under another game's settings",
+         [](Publication& p) { nameInSettings(p, kVerificationFileName, "SETP3V90"); }},
+        {"the index under the name of a group's note",
+         [](Publication& p) { nameInSettings(p, kIndexFileName, ".replace-together"); }},
+        {"a container name with a folder",
+         [](Publication& p) { nameInSettings(p, kContainerFileName, "sub/ALL3DV70.JPG"); }},
+        {"no verification file name", [](Publication& p) { nameInSettings(p, kVerificationFileName, ""); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -280,6 +315,25 @@ TEST(OnlineUpdate, DamagedIndexOrPartInstallsNothing) {
         EXPECT_EQ(u.requests(1, "kaijiang/fc3d.htm"), 0);
         EXPECT_TRUE(u.form.enabled());
     }
+}
+
+TEST(OnlineUpdate, NewNamesOfTheirOwnForTheDownloadsAndTheVerificationFileAreTakenOver) {
+    UpdateRun u(kD3, {"2007350111"});
+    SettingsTable server = u.serverSettings();
+    server[kContainerFileName] = "ALL3DV71.JPG";
+    server[kIndexFileName] = "SETALL3DV71.JPG";
+    server[kVerificationFileName] = "check3dV71";
+    u.publish(1, u.publication({"2007350111", "2007351222"}, server), "2007351:222#");
+    u.d.host.answer(Answer::OK);
+
+    u.form.click("Command3", 1);
+
+    const SettingsTable disk = u.settingsOnDisk();
+    EXPECT_EQ(disk[kContainerFileName], "ALL3DV71.JPG");
+    EXPECT_EQ(disk[kIndexFileName], "SETALL3DV71.JPG");
+    EXPECT_EQ(disk[kVerificationFileName], "check3dV71");
+    EXPECT_EQ(u.listItems(), (std::vector<std::string>{"2007350111", "2007351222"}));
+    EXPECT_TRUE(u.nextStartCheckPasses());
 }
 
 TEST(OnlineUpdate, PartThatCannotBeInstalledLeavesEveryOtherFileAsItWas) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <map>
@@ -145,6 +146,45 @@ TEST(Files, GroupStoppedAtAnyStepIsFinishedOrUndoneAndOtherFilesStay) {
     }
     EXPECT_EQ(outcomes.size(), 2u);
     std::filesystem::remove_all(dir);
+}
+
+TEST(Files, ReplacementKeepsTheFilesModeAndANewFileFollowsTheUmask) {
+    namespace fs = std::filesystem;
+    auto dir = fs::temp_directory_path() / ("ferno_modes_" + std::to_string(::getpid()));
+    struct Case {
+        const char* what;
+        mode_t umask;
+        int existing;  // the mode of the file replaced; -1: no file
+        bool together;
+        int expected;
+    };
+    const mode_t kept = ::umask(022);
+    for (const Case& c : std::vector<Case>{
+             {"a new file under umask 077", 077, -1, false, 0600},
+             {"a new file under umask 022", 022, -1, false, 0644},
+             {"a new file under umask 002", 002, -1, false, 0664},
+             {"a private file under umask 022", 022, 0600, false, 0600},
+             {"a group-readable file under umask 077", 077, 0640, false, 0640},
+             {"a new file of a group under umask 077", 077, -1, true, 0600},
+             {"a private file of a group under umask 022", 022, 0600, true, 0600},
+         }) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        if (c.existing >= 0) {
+            ASSERT_TRUE(writeFileAtomic(dir / "a", "old"));
+            fs::permissions(dir / "a", static_cast<fs::perms>(c.existing));
+        }
+        ::umask(c.umask);
+        const bool written =
+            c.together ? writeFilesTogether(dir, {{"a", "new"}, {"b", "other"}}) : writeFileAtomic(dir / "a", "new");
+        ::umask(022);
+        ASSERT_TRUE(written);
+        EXPECT_EQ(readFileOrEmpty(dir / "a"), "new");
+        EXPECT_EQ(static_cast<int>(fs::status(dir / "a").permissions() & fs::perms::all), c.expected);
+    }
+    ::umask(kept);
+    fs::remove_all(dir);
 }
 
 TEST(Files, DataHomeFollowsXdgDataHome) {
