@@ -45,8 +45,9 @@ struct Setup {
         state = filter::bindConditionHandlers(prog);
         app::ApplyMainWindowPresets(prog);
         prog.session.lotteryKind = data::kD3;
-        prog.session.settings[data::kYearDigits] = "4";
-        prog.session.settings[data::kIssueDigits] = "3";
+        // One-character texts assigned, not copied: GCC 12 misreads the copy as overlapping.
+        prog.session.settings[data::kYearDigits].assign(1, '4');
+        prog.session.settings[data::kIssueDigits].assign(1, '3');
         prog.session.settings[data::kVerificationFileName] = "check3dV70";
     }
     int draws() { return app::historyGrid(prog.form1).rows() - 1; }

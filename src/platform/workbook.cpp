@@ -34,7 +34,7 @@ lxw_error fill(lxw_workbook* wb, const TextSheet& sheet) {
     for (std::size_t r = 0; r < sheet.rows; ++r) {
         lxw_format* f = r == 0 ? header : text;
         for (int c = 0; c < sheet.cols; ++c) {
-            value.assign(sheet.cell(r, c));
+            sheet.cell(r, c, value);
             lxw_error e =
                 worksheet_write_string(ws, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c), value.c_str(), f);
             if (e != LXW_NO_ERROR) return e;
@@ -48,9 +48,12 @@ lxw_error fill(lxw_workbook* wb, const TextSheet& sheet) {
 std::optional<WorkbookError> writeTextWorkbook(const fs::path& path, const TextSheet& sheet) {
     lxw_error failed = LXW_NO_ERROR;
     // The library writes the file when it closes the workbook; after a failed fill that file is
-    // incomplete and goes with the temporary.
+    // incomplete and goes with the temporary. Rows are written in order, so the library keeps one
+    // row in memory at a time, with its texts inline in the cells rather than in a shared table.
     const bool written = writeFileAtomicBy(path, [&](const fs::path& tmp) {
-        lxw_workbook* wb = workbook_new(tmp.c_str());
+        lxw_workbook_options options = {};
+        options.constant_memory = LXW_TRUE;
+        lxw_workbook* wb = workbook_new_opt(tmp.c_str(), &options);
         if (!wb) {
             failed = LXW_ERROR_MEMORY_MALLOC_FAILED;
             return false;

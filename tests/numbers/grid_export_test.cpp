@@ -40,7 +40,7 @@ TEST(ExportGridToExcel, WritesHeaderAndShownRowsAsText) {
     forms::Grid grid = makeGrid({{"期号", "开奖号", "=A1", ""},
                                  {"2024001", "007", "=1+1", "<a&b>"},
                                  {"skipped", "100", "twips", "x"},
-                                 {"2024003", "010", "", " 1.50"},
+                                 {"2024003", "010 ", "行\r\n二\t\x01", " 1.50"},
                                  {"hidden", "0", "twips", "x"}});
     grid.setRowHeight(2, 100);
     grid.setRowHeight(3, 101);
@@ -59,7 +59,7 @@ TEST(ExportGridToExcel, WritesHeaderAndShownRowsAsText) {
     ASSERT_EQ(wb.rows.size(), 3u) << "rows of 100 twips or less leave no gap";
     EXPECT_EQ(wb.texts(1), (std::vector<std::string>{"期号", "开奖号", "=A1", ""}));
     EXPECT_EQ(wb.texts(2), (std::vector<std::string>{"2024001", "007", "=1+1", "<a&b>"}));
-    EXPECT_EQ(wb.texts(3), (std::vector<std::string>{"2024003", "010", "", " 1.50"}));
+    EXPECT_EQ(wb.texts(3), (std::vector<std::string>{"2024003", "010 ", "行\r\n二\t\x01", " 1.50"}));
     for (const auto& c : wb.rows.at(1)) {
         EXPECT_TRUE(c.filled) << c.text;
         EXPECT_FALSE(c.textFormat) << "the header is written plain: " << c.text;
@@ -147,9 +147,9 @@ TEST(ExportGridToExcel, StoppedAtAnyPointLeavesTheOldFileAndOnlyTemporariesTheCl
     // Killed while the library writes the rows.
     SCOPED_TRACE("killed in the middle of the rows");
     ASSERT_TRUE(platform::writeFileAtomic(path, "old file"));
-    platform::TextSheet sheet{"sheet", 0xFFFF99, 100, 2, [](std::size_t r, int) -> std::string_view {
+    platform::TextSheet sheet{"sheet", 0xFFFF99, 100, 2, [](std::size_t r, int, std::string& out) {
                                   if (r == 50) ::kill(::getpid(), SIGKILL);
-                                  return "cell";
+                                  out = "cell";
                               }};
     EXPECT_TRUE(testing_support::killedAtFileStep(1000, [&] { platform::writeTextWorkbook(path, sheet); }));
     expectOnlyTheOldFile();
