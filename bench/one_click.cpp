@@ -1,8 +1,9 @@
 // The one-click prediction on the shipped 3D history (the base import, three back-tests over the
-// whole history and three conditions), and the verification viewer loading a file of 100,000
-// records, all of them or the most recent 30.
+// whole history and three conditions), the verification viewer loading a file of 100,000
+// records, all of them or the most recent 30, and the loaded grid exported to a workbook.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "app/form1.h"
 #include "app/presets.h"
 #include "app/program.h"
+#include "numbers/grid_export.h"
 #include "data/settings.h"
 #include "filter/conditions.h"
 #include "filter/tolerance.h"
@@ -23,6 +25,7 @@
 
 namespace {
 
+using benchsupport::peakResidentKb;
 using benchsupport::residentKb;
 
 // Answers the input box with a fixed text.
@@ -42,8 +45,9 @@ struct Setup {
         state = filter::bindConditionHandlers(prog);
         app::ApplyMainWindowPresets(prog);
         prog.session.lotteryKind = data::kD3;
-        prog.session.settings[data::kYearDigits] = "4";
-        prog.session.settings[data::kIssueDigits] = "3";
+        // One-character texts assigned, not copied: GCC 12 misreads the copy as overlapping.
+        prog.session.settings[data::kYearDigits].assign(1, '4');
+        prog.session.settings[data::kIssueDigits].assign(1, '3');
         prog.session.settings[data::kVerificationFileName] = "check3dV70";
     }
     int draws() { return app::historyGrid(prog.form1).rows() - 1; }
@@ -122,6 +126,37 @@ void BM_LoadVerificationData(benchmark::State& state) {
     state.counters["rss_MB"] = static_cast<double>(residentKb()) / 1024;
 }
 BENCHMARK(BM_LoadVerificationData)->Arg(0)->Arg(30)->Unit(benchmark::kMillisecond);
+
+// The verification grid of a file of `records` records, all loaded, exported to .xlsx: the time,
+// the workbook's size and the peak of resident memory above the loaded grid during the export.
+void BM_ExportVerificationGrid(benchmark::State& state) {
+    const int records = static_cast<int>(state.range(0));
+    VerificationSetup v(records);
+    predict::LoadVerificationData(v.s.prog);
+    const forms::Grid& grid = app::verificationGrid(v.s.prog.form1);
+    if (grid.rows() != records + 1) {
+        state.SkipWithError("the verification file was not loaded whole");
+        return;
+    }
+    const auto book = v.folder / "verification.xlsx";
+    long gridKb = 0, growthKb = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const long before = residentKb();
+        gridKb = std::max(gridKb, before);
+        benchsupport::resetPeakResident();
+        state.ResumeTiming();
+        numbers::ExportGridToExcel(v.s.host, book.string(), grid);
+        growthKb = std::max(growthKb, peakResidentKb() - before);
+    }
+    if (platform::fileLength(book) <= 0) state.SkipWithError("no workbook was written");
+    state.SetItemsProcessed(state.iterations() * grid.rows());  // sheet rows/s
+    state.counters["rows"] = grid.rows();
+    state.counters["workbook_MB"] = static_cast<double>(platform::fileLength(book)) / (1024 * 1024);
+    state.counters["rss_before_MB"] = static_cast<double>(gridKb) / 1024;
+    state.counters["peak_growth_MB"] = static_cast<double>(growthKb) / 1024;
+}
+BENCHMARK(BM_ExportVerificationGrid)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -79,18 +79,31 @@ void fillHistoryGrid(forms::Grid& grid, const std::string& historyText, int reco
     grid.endUpdate();
 }
 
-long residentKb() {
+namespace {
+
+// A value in KiB of /proc/self/status, by its key ("VmRSS:").
+long statusKb(const std::string& wanted) {
     std::ifstream status("/proc/self/status");
     std::string key;
     long value = 0;
     while (status >> key) {
-        if (key == "VmRSS:") {
+        if (key == wanted) {
             status >> value;
             return value;
         }
         status.ignore(1 << 20, '\n');
     }
     return 0;
+}
+
+}  // namespace
+
+long residentKb() { return statusKb("VmRSS:"); }
+
+long peakResidentKb() { return statusKb("VmHWM:"); }
+
+void resetPeakResident() {
+    std::ofstream("/proc/self/clear_refs") << "5";  // 5: the peak resident size starts again
 }
 
 }  // namespace benchsupport

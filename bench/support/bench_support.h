@@ -53,5 +53,10 @@ void fillHistoryGrid(forms::Grid& grid, const std::string& historyText, int reco
 
 // Resident memory of this process in KiB (0 where /proc cannot be read).
 long residentKb();
+// The highest resident memory of this process in KiB since the last resetPeakResident (or its
+// start); 0 where /proc cannot be read.
+long peakResidentKb();
+// Starts the peak of peakResidentKb again from the resident memory of now.
+void resetPeakResident();
 
 }  // namespace benchsupport

@@ -85,6 +85,16 @@ bool DownloadService::DownloadUrlToFile(const std::string& url, const std::strin
     r.maxBytes = maxBytes;
     r.connectTimeoutSeconds = 10;
     r.totalTimeoutSeconds = TransferTimeLimit(maxBytes);
+    if (deadline_) {
+        const auto left = std::chrono::ceil<std::chrono::seconds>(*deadline_ - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            last_ = {};
+            last_.status = platform::DownloadStatus::Failed;
+            last_.error = "no time left for the transfer";
+            return false;
+        }
+        r.totalTimeoutSeconds = std::min(r.totalTimeoutSeconds, static_cast<long>(left.count()));
+    }
     forms::Host& host = form1_.host();
     last_ = downloader_.toFile(
         r, folder, fileName, [&host] { host.yield(); },

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "data/session.h"
@@ -49,11 +50,14 @@ public:
     // DownloadUrlToFile: fetches url (sending referer) into folder/fileName and tells whether the
     // file was stored. Resets the bar to 0 unless the busy animation runs; progress moves it. The
     // window keeps painting meanwhile. A body over maxBytes fails, and so does a transfer that
-    // outlasts TransferTimeLimit(maxBytes) or stalls.
+    // outlasts TransferTimeLimit(maxBytes), stalls or reaches the deadline.
     bool DownloadUrlToFile(const std::string& url, const std::string& referer, const std::filesystem::path& folder,
                            const std::string& fileName, long long maxBytes);
     // Ends any running transfer.
     void Stop() { downloader_.stop(); }
+    // Until cleared, every transfer also ends by this time, and one asked for after it fails at
+    // once without a request.
+    void setDeadline(std::optional<std::chrono::steady_clock::time_point> deadline) { deadline_ = deadline; }
 
     // What the last transfer ended with (for tests and diagnostics).
     const platform::DownloadResult& lastResult() const { return last_; }
@@ -63,6 +67,7 @@ private:
     Session& session_;
     platform::Downloader downloader_;
     platform::DownloadResult last_;
+    std::optional<std::chrono::steady_clock::time_point> deadline_;
 };
 
 // Loads an address into the web view: fetched directly, at most kPageCap bytes and the given

@@ -400,14 +400,21 @@ std::string LastDrawQuestion(int lotteryKind, const std::string& L, const forms:
 void UpdateDrawHistory(OnlineUpdate& u, int server) {
     if (server < 1 || server > 3) return;
     u.form1.setEnabled(false);
-    // Every ending below gives the window back.
+    u.downloads.setDeadline(std::chrono::steady_clock::now() + u.timeLimit);
+    // Every ending below gives the window back and the download control its time.
     struct Enable {
-        forms::Form& f;
-        ~Enable() { f.setEnabled(true); }
-    } enable{u.form1};
+        OnlineUpdate& u;
+        ~Enable() {
+            u.downloads.setDeadline(std::nullopt);
+            u.form1.setEnabled(true);
+        }
+    } enable{u};
 
     UpdateRun r(u, server);
     if (!fetchCheckedContainer(r)) return;
+    // The files are here: the steps that follow cannot end as a failed download, and the draw
+    // page keeps the limit of its own transfer.
+    u.downloads.setDeadline(std::nullopt);
     keepContainerAndIndex(r);
     // Nothing is installed before every part has passed and the merged settings are known.
     if (!cutAndCheckParts(r) || !mergeSettings(r) || !installParts(r)) return;

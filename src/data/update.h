@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ std::string DownloadFailedMessage();
 std::string ContainerFailedMessage();
 inline constexpr const char* kDamagedDownloadMessage = "下载的文件被损坏,请选择其他服务器下载";
 inline constexpr const char* kHistoryPageHintMessage = "请点击第2项:<<历史成绩查看>> 就可以使用软件了";
+// The time an update may take to fetch its files, all its attempts and transfers together; one
+// that has not fetched them by then ends as a failed download.
+inline constexpr std::chrono::minutes kUpdateTimeLimit{10};
 // The settings entries that keep their local values over an update (besides the start count).
 inline constexpr std::array<int, 4> kCarriedEntries = {20, 35, 52, 53};
 
@@ -57,6 +61,7 @@ struct OnlineUpdate {
     DownloadService downloads;  // the one download control of the window
     int serverIndex = 1;        // UpdateServerIndex: the server of the running update
     bool pendingMergeMode = false;
+    std::chrono::seconds timeLimit = kUpdateTimeLimit;  // of each update from its start
 };
 
 // UpdateDrawHistory: the whole update from server 1, 2 or 3. A settings part whose entry 6 does
@@ -67,7 +72,8 @@ struct OnlineUpdate {
 // program keeps in the data folder (the settings, the history, the caches, the web file, the work
 // files, the folders, the downloads' ".TEMP" names, hidden names). A container or
 // index that arrived but could not be written (a full disk, a read-only folder) is reported as a
-// failed save, not as a failed download.
+// failed save, not as a failed download. Every attempt and transfer that fetches the update's
+// files ends by the update's time limit, and one that would begin after it fails at once.
 void UpdateDrawHistory(OnlineUpdate& u, int server);
 
 // Binds the update buttons Command3(1..3), Timer3 and the draw-page buttons KHJ of Form1, and

@@ -18,7 +18,7 @@ void ExportGridToExcel(forms::Host& host, const std::string& path, const forms::
     sheet.headerFill = kExportHeaderFill;
     sheet.rows = rows.size();
     sheet.cols = grid.cols();
-    sheet.cell = [&](std::size_t r, int c) -> std::string_view { return grid.text(rows[r], c); };
+    sheet.cell = [&](std::size_t r, int c, std::string& out) { out.assign(grid.text(rows[r], c)); };
 
     if (auto err = platform::writeTextWorkbook(path, sheet)) {
         // Two line breaks, each CR LF as everywhere in the program's texts.

@@ -156,6 +156,63 @@ bool writeAtomic(const fs::path& p, const std::string& bytes, const fs::path& mo
 
 bool writeFileAtomic(const fs::path& p, const std::string& bytes) { return writeAtomic(p, bytes, p); }
 
+namespace {
+
+// Gives a finished temporary its target's name only where none stands; false with EEXIST when
+// the name is taken.
+bool renameWhereFree(const fs::path& tmp, const fs::path& p) {
+    if (::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, p.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return false;
+    // A file system without that rename: a second link takes a name only where it is free.
+    if (::link(tmp.c_str(), p.c_str()) != 0) return false;
+    ::unlink(tmp.c_str());
+    return true;
+}
+
+// Fills a new temporary beside p, syncs and closes it and gives it p's name: over what stands
+// there, or only where nothing does. 1 done, 0 the name is taken, -1 failed; the temporary stays
+// only when done, and errno tells a failed file step.
+int writeThroughTemporary(const fs::path& p, const std::function<bool(int fd, const fs::path& tmp)>& fill,
+                          bool replace) {
+    fs::path tmp;
+    int fd = createTemporaryBeside(p, tmp);
+    if (fd < 0) return -1;
+    bool ok = fill(fd, tmp);
+    step();
+    if (ok && ::fsync(fd) != 0) ok = false;
+    step();
+    if (::close(fd) != 0) ok = false;
+    int result = ok ? 1 : -1;
+    if (ok) {
+        step();
+        if (replace ? std::rename(tmp.c_str(), p.c_str()) != 0 : !renameWhereFree(tmp, p))
+            result = !replace && errno == EEXIST ? 0 : -1;
+    }
+    if (result != 1) {
+        const int e = errno;
+        ::unlink(tmp.c_str());
+        errno = e;
+    }
+    return result;
+}
+
+}  // namespace
+
+bool writeFileAtomicBy(const fs::path& p, const std::function<bool(const fs::path& tmp)>& write) {
+    return writeThroughTemporary(
+               p,
+               [&](int, const fs::path& tmp) {
+                   step();
+                   return write(tmp);
+               },
+               true) == 1;
+}
+
+int writeNewFileAtomic(const fs::path& p, const std::string& bytes) {
+    return writeThroughTemporary(
+        p, [&](int fd, const fs::path&) { return writeAll(fd, bytes); }, false);
+}
+
 bool writeFilesTogether(const fs::path& folder, const std::vector<NamedBytes>& files) {
     std::vector<std::string> names;
     for (const auto& f : files) {

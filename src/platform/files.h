@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,14 @@ std::optional<std::string> readFile(const fs::path& p);
 std::string readFileOrEmpty(const fs::path& p);
 // Writes the bytes atomically; false (old file intact) when any step fails.
 bool writeFileAtomic(const fs::path& p, const std::string& bytes);
+// Writes a file atomically through a writer that fills the empty temporary beside p by its path
+// (a library that opens the file itself) and tells whether it wrote it whole; the temporary is
+// then synced and renamed over p. False, with the old file intact and the temporary removed,
+// when the writer or a file step fails; errno then tells a failed file step.
+bool writeFileAtomicBy(const fs::path& p, const std::function<bool(const fs::path& tmp)>& write);
+// Writes the bytes as writeFileAtomic does, but gives them p's name only where no file (or link)
+// stands: 1 written, 0 the name is taken (nothing written), -1 failed.
+int writeNewFileAtomic(const fs::path& p, const std::string& bytes);
 
 // One file of a group that is replaced together.
 struct NamedBytes {

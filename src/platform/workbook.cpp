@@ -1,13 +1,11 @@
 #include "platform/workbook.h"
 
-#include <fcntl.h>
-#include <unistd.h>
 #include <xlsxwriter.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <random>
+
+#include "platform/files.h"
 
 namespace platform {
 
@@ -18,16 +16,6 @@ namespace {
 WorkbookError lxwError(lxw_error e) { return {static_cast<int>(e), lxw_strerror(e)}; }
 
 WorkbookError errnoError(int e) { return {e, std::strerror(e)}; }
-
-fs::path temporaryBeside(const fs::path& p) {
-    static thread_local std::mt19937_64 rng{std::random_device{}()};
-    fs::path dir = p.parent_path();
-    if (dir.empty()) dir = ".";
-    std::string name(1, '.');
-    name += p.filename().string();
-    name += ".tmp" + std::to_string(rng() % 1000000000ULL);
-    return dir / name;
-}
 
 // Fills the sheet; the first error ends it.
 lxw_error fill(lxw_workbook* wb, const TextSheet& sheet) {
@@ -46,7 +34,7 @@ lxw_error fill(lxw_workbook* wb, const TextSheet& sheet) {
     for (std::size_t r = 0; r < sheet.rows; ++r) {
         lxw_format* f = r == 0 ? header : text;
         for (int c = 0; c < sheet.cols; ++c) {
-            value.assign(sheet.cell(r, c));
+            sheet.cell(r, c, value);
             lxw_error e =
                 worksheet_write_string(ws, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c), value.c_str(), f);
             if (e != LXW_NO_ERROR) return e;
@@ -55,34 +43,29 @@ lxw_error fill(lxw_workbook* wb, const TextSheet& sheet) {
     return LXW_NO_ERROR;
 }
 
-bool syncFile(const fs::path& p) {
-    int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    bool ok = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && ok;
-}
-
 }  // namespace
 
 std::optional<WorkbookError> writeTextWorkbook(const fs::path& path, const TextSheet& sheet) {
-    fs::path tmp = temporaryBeside(path);
-    lxw_workbook* wb = workbook_new(tmp.c_str());
-    if (!wb) return lxwError(LXW_ERROR_MEMORY_MALLOC_FAILED);
-    lxw_error filled = fill(wb, sheet);
+    lxw_error failed = LXW_NO_ERROR;
     // The library writes the file when it closes the workbook; after a failed fill that file is
-    // incomplete and is removed.
-    lxw_error closed = workbook_close(wb);
-    std::error_code ec;
-    if (filled != LXW_NO_ERROR || closed != LXW_NO_ERROR) {
-        fs::remove(tmp, ec);
-        return lxwError(filled != LXW_NO_ERROR ? filled : closed);
-    }
-    if (!syncFile(tmp) || std::rename(tmp.c_str(), path.c_str()) != 0) {
-        int e = errno;
-        fs::remove(tmp, ec);
-        return errnoError(e);
-    }
-    return std::nullopt;
+    // incomplete and goes with the temporary. Rows are written in order, so the library keeps one
+    // row in memory at a time, with its texts inline in the cells rather than in a shared table.
+    const bool written = writeFileAtomicBy(path, [&](const fs::path& tmp) {
+        lxw_workbook_options options = {};
+        options.constant_memory = LXW_TRUE;
+        lxw_workbook* wb = workbook_new_opt(tmp.c_str(), &options);
+        if (!wb) {
+            failed = LXW_ERROR_MEMORY_MALLOC_FAILED;
+            return false;
+        }
+        const lxw_error filled = fill(wb, sheet);
+        const lxw_error closed = workbook_close(wb);
+        failed = filled != LXW_NO_ERROR ? filled : closed;
+        return failed == LXW_NO_ERROR;
+    });
+    const int e = errno;
+    if (written) return std::nullopt;
+    return failed != LXW_NO_ERROR ? lxwError(failed) : errnoError(e);
 }
 
 }  // namespace platform

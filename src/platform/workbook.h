@@ -7,7 +7,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace platform {
 
@@ -24,7 +23,8 @@ struct TextSheet {
     std::uint32_t headerFill = 0;  // 0xRRGGBB
     std::size_t rows = 0;          // header included
     int cols = 0;
-    std::function<std::string_view(std::size_t row, int col)> cell;
+    // Puts the text of a cell into out; the sheet asks for the cells row by row, in order.
+    std::function<void(std::size_t row, int col, std::string& out)> cell;
 };
 
 // Writes the workbook to a temporary file beside path and renames it over path, so a failure

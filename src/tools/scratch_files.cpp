@@ -1,10 +1,7 @@
 #include "tools/scratch_files.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <random>
 
@@ -16,36 +13,6 @@
 #include "platform/vb.h"
 
 namespace tools {
-
-namespace {
-
-bool writeAll(int fd, const std::string& bytes) {
-    const char* p = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Creates the file only when no file of that name exists; 1 written, 0 name taken, -1 failed.
-int writeExclusive(const fs::path& path, const std::string& bytes) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) return errno == EEXIST ? 0 : -1;
-    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok) {
-        ::unlink(path.c_str());
-        return -1;
-    }
-    return 1;
-}
-
-}  // namespace
 
 std::string scratchFileName(const ScratchNumbers& n) {
     return platform::Str(static_cast<double>(n.a)) + platform::Str(n.b) + platform::Str(static_cast<double>(n.c)) +
@@ -69,7 +36,8 @@ std::optional<fs::path> writeNewScratchFile(const data::Session& s, int b, const
     };
     for (int attempt = 0; attempt < 1000; ++attempt) {
         const fs::path path = s.scratchFolder / scratchFileName(drawScratchNumbers(next, b));
-        int written = writeExclusive(path, bytes);
+        // Written whole under a temporary name first, so that no partial copy stands under its name.
+        int written = platform::writeNewFileAtomic(path, bytes);
         if (written == 1) return path;
         if (written < 0) return std::nullopt;
     }

@@ -166,6 +166,44 @@ TEST(OnlineUpdate, ContainerFailingItsCheckIsFetchedThreeTimesPerPress) {
     EXPECT_EQ(u.requests(1, "ALLDATA999/ALL3DV70.JPG"), 6);
 }
 
+TEST(OnlineUpdate, UpdateThatOutlastsItsTimeLimitEndsAsAFailedDownload) {
+    // A limit of 2 seconds in place of 10 minutes; the server sends each container in pieces,
+    // 100 ms apart, so that it takes `pieces` tenths of a second.
+    struct Case {
+        const char* what;
+        bool containerPassesItsCheck;
+        int pieces;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"one container that takes longer than the whole update may", true, 60},
+             {"containers that arrive in time but fail their check", false, 12},
+         }) {
+        SCOPED_TRACE(c.what);
+        UpdateRun u(kD3, {"2007350111"});
+        u.update->timeLimit = std::chrono::seconds(2);
+        Publication p = u.publication({"2007350111", "2007351222"}, u.serverSettings());
+        if (!c.containerPassesItsCheck) p.index[5] = p.index[4];
+        u.publish(1, p, "2007351:222#");
+        const std::size_t piece = p.container.size() / static_cast<std::size_t>(c.pieces) + 1;
+        u.server.serve("/s1/ALLDATA999/ALL3DV70.JPG", p.container, 200, piece, std::chrono::milliseconds(100));
+        auto before = u.files();
+
+        u.form.click("Command3", 1);
+
+        ASSERT_EQ(u.d.host.messages.size(), 1u);
+        EXPECT_EQ(u.d.host.messages[0].text, DownloadFailedMessage());
+        EXPECT_EQ(u.d.host.messages[0].icon, Icon::Information);
+        EXPECT_LT(u.requests(1, "ALLDATA999/ALL3DV70.JPG"), 3) << "no attempt begins after the time is up";
+        EXPECT_EQ(u.requests(1, "kaijiang/fc3d.htm"), 0);
+        auto after = u.files();
+        for (const auto& [name, bytes] : before) EXPECT_EQ(after[name], bytes) << name;
+        EXPECT_FALSE(after.count("ALL3DV70.JPG"));
+        EXPECT_FALSE(after.count("check3dV70"));
+        EXPECT_EQ(u.pages, std::vector<int>{});
+        EXPECT_TRUE(u.form.enabled());
+    }
+}
+
 TEST(OnlineUpdate, ContainerNotFoundEndsAfterOneAttempt) {
     UpdateRun u(kD3, {"2007350111"});
     Publication p = u.publication({"2007350111"}, u.serverSettings());

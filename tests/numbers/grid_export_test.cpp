@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <regex>
 
 #include "numbers/grid_export.h"
 #include "platform/files.h"
+#include "platform/workbook.h"
 #include "scripted_host.h"
+#include "stopped_writes.h"
 #include "temp_folder.h"
 #include "workbook_reader.h"
 
@@ -35,7 +40,7 @@ TEST(ExportGridToExcel, WritesHeaderAndShownRowsAsText) {
     forms::Grid grid = makeGrid({{"期号", "开奖号", "=A1", ""},
                                  {"2024001", "007", "=1+1", "<a&b>"},
                                  {"skipped", "100", "twips", "x"},
-                                 {"2024003", "010", "", " 1.50"},
+                                 {"2024003", "010 ", "行\r\n二\t\x01", " 1.50"},
                                  {"hidden", "0", "twips", "x"}});
     grid.setRowHeight(2, 100);
     grid.setRowHeight(3, 101);
@@ -54,7 +59,7 @@ TEST(ExportGridToExcel, WritesHeaderAndShownRowsAsText) {
     ASSERT_EQ(wb.rows.size(), 3u) << "rows of 100 twips or less leave no gap";
     EXPECT_EQ(wb.texts(1), (std::vector<std::string>{"期号", "开奖号", "=A1", ""}));
     EXPECT_EQ(wb.texts(2), (std::vector<std::string>{"2024001", "007", "=1+1", "<a&b>"}));
-    EXPECT_EQ(wb.texts(3), (std::vector<std::string>{"2024003", "010", "", " 1.50"}));
+    EXPECT_EQ(wb.texts(3), (std::vector<std::string>{"2024003", "010 ", "行\r\n二\t\x01", " 1.50"}));
     for (const auto& c : wb.rows.at(1)) {
         EXPECT_TRUE(c.filled) << c.text;
         EXPECT_FALSE(c.textFormat) << "the header is written plain: " << c.text;
@@ -109,4 +114,43 @@ TEST(ExportGridToExcel, FailureReportsAndKeepsTheOldFile) {
     EXPECT_EQ(platform::readFileOrEmpty(path), "old file");
     EXPECT_EQ(filesIn(dir.path), 1);
     EXPECT_FALSE(std::filesystem::exists(dir / "no-folder"));
+}
+
+TEST(ExportGridToExcel, StoppedAtAnyPointLeavesTheOldFileAndOnlyTemporariesTheCleanUpKnows) {
+    TempFolder dir;
+    const auto path = dir / "old.xlsx";
+    const forms::Grid grid = makeGrid({{"期号", "开奖号"}, {"2024001", "007"}, {"2024002", "123"}});
+    // The folder after a stopped export: the old file, and nothing the clean-up leaves standing.
+    auto expectOnlyTheOldFile = [&] {
+        EXPECT_EQ(platform::readFileOrEmpty(path), "old file");
+        platform::finishInterruptedWrites(dir.path);
+        EXPECT_EQ(filesIn(dir.path), 1);
+    };
+
+    int kills = 0;
+    bool killed = true;
+    for (int step = 0; killed; ++step) {
+        SCOPED_TRACE("killed before file step " + std::to_string(step));
+        ASSERT_LT(step, 100) << "the export never ran to its end";
+        ASSERT_TRUE(platform::writeFileAtomic(path, "old file"));
+        killed = testing_support::killedAtFileStep(step, [&] {
+            testing_support::ScriptedHost host;
+            ExportGridToExcel(host, path.string(), grid);
+        });
+        if (!killed) break;
+        ++kills;
+        expectOnlyTheOldFile();
+    }
+    EXPECT_GT(kills, 2) << "the export goes through the file steps of the program's writes";
+    EXPECT_EQ(Workbook(path).texts(3), (std::vector<std::string>{"2024002", "123"})) << "the export that ran through";
+
+    // Killed while the library writes the rows.
+    SCOPED_TRACE("killed in the middle of the rows");
+    ASSERT_TRUE(platform::writeFileAtomic(path, "old file"));
+    platform::TextSheet sheet{"sheet", 0xFFFF99, 100, 2, [](std::size_t r, int, std::string& out) {
+                                  if (r == 50) ::kill(::getpid(), SIGKILL);
+                                  out = "cell";
+                              }};
+    EXPECT_TRUE(testing_support::killedAtFileStep(1000, [&] { platform::writeTextWorkbook(path, sheet); }));
+    expectOnlyTheOldFile();
 }

@@ -1,5 +1,6 @@
 // Reads back the parts of an .xlsx workbook that the grid export promises: the sheet names, and per
-// sheet row the cells' texts, whether each is a text cell, has the header fill or the text format.
+// sheet row the cells' texts, whether each is a text cell (a shared or an inline string), has the
+// header fill or the text format.
 // Unpacks the workbook with the unzip tool.
 #pragma once
 
@@ -30,6 +31,19 @@ inline std::string unescapeXml(std::string s) {
             s.replace(at, from.size(), to);
     }
     return s;
+}
+
+// A text as a reader shows it: the "_xHHHH_" escapes of characters XML cannot hold decoded.
+inline std::string decodeEscapes(const std::string& s) {
+    std::string out;
+    static const std::regex escape("_x([0-9A-F]{4})_");
+    std::size_t at = 0;
+    for (std::sregex_iterator it(s.begin(), s.end(), escape), end; it != end; ++it) {
+        out.append(s, at, static_cast<std::size_t>(it->position()) - at);
+        out.push_back(static_cast<char>(std::stoi((*it)[1], nullptr, 16)));  // control characters only
+        at = static_cast<std::size_t>(it->position() + it->length());
+    }
+    return out + s.substr(at);
 }
 
 inline std::vector<std::string> allMatches(const std::string& text, const std::string& pattern) {
@@ -67,15 +81,18 @@ struct Workbook {
         auto xfs = allMatches(section("cellXfs"), "(<xf [^>]*>)");
 
         std::string sheet = unzipMember(file, "xl/worksheets/sheet1.xml");
-        std::regex rowRe("<row r=\"(\\d+)\"[^>]*>(.*?)</row>");
-        std::regex cellRe("<c r=\"[A-Z]+\\d+\"( s=\"(\\d+)\")?( t=\"(\\w+)\")?(/>|><v>([^<]*)</v></c>)");
+        std::regex rowRe("<row r=\"(\\d+)\"[^>]*>([\\s\\S]*?)</row>");
+        std::regex cellRe(
+            "<c r=\"[A-Z]+\\d+\"( s=\"(\\d+)\")?( t=\"(\\w+)\")?"
+            "(/>|><v>([^<]*)</v></c>|><is><t[^>]*>([^<]*)</t></is></c>)");
         for (std::sregex_iterator r(sheet.begin(), sheet.end(), rowRe), end; r != end; ++r) {
             auto& cells = rows[std::stoi((*r)[1])];
             std::string body = (*r)[2];
             for (std::sregex_iterator c(body.begin(), body.end(), cellRe); c != end; ++c) {
                 Cell cell;
-                cell.isText = (*c)[4] == "s";
-                if (cell.isText) cell.text = unescapeXml(strings.at(std::stoul((*c)[6])));
+                cell.isText = (*c)[4] == "s" || (*c)[4] == "inlineStr";
+                if ((*c)[4] == "s") cell.text = decodeEscapes(unescapeXml(strings.at(std::stoul((*c)[6]))));
+                if ((*c)[4] == "inlineStr") cell.text = decodeEscapes(unescapeXml((*c)[7]));
                 std::string xf = (*c)[2].matched ? xfs.at(std::stoul((*c)[2])) : "";
                 std::string fillId = attribute(xf, "fillId");
                 cell.filled =

@@ -4,6 +4,7 @@
 
 #include <regex>
 
+#include "stopped_writes.h"
 #include "tools/toolbox.h"
 #include "tools_fixture.h"
 
@@ -180,6 +181,27 @@ TEST_F(Toolbox, SavedCopyFileIsNamedByTheSchemeAndListedWithoutSelection) {
     EXPECT_EQ(platform::readFileOrEmpty(copy), platform::toGbk("123 大底 456")) << "GBK, no line end added";
     EXPECT_EQ(fs::status(prog.session.scratchFolder).permissions() & fs::perms::all, fs::perms::owner_all);
     EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(Toolbox, CopyFileStoppedAtAnyStepLeavesNoPartialCopyUnderAScratchName) {
+    const std::string numbers(200'000, '7');  // large enough to be written in more than one step
+    setText("TexXCVXt14", 0, numbers);
+    const fs::path scratch = prog.session.scratchFolder;
+    bool killed = true;
+    int kills = 0;
+    for (int step = 0; killed; ++step) {
+        SCOPED_TRACE("killed before file step " + std::to_string(step));
+        ASSERT_LT(step, 100) << "the copy never ran to its end";
+        killed = testing_support::killedAtFileStep(step, [&] { click("Command46", 3); });
+        kills += killed;
+        for (const auto& e : fs::directory_iterator(scratch)) {
+            const std::string name = e.path().filename().string();
+            if (platform::isTemporaryName(name)) continue;  // what the next start's emptying removes
+            EXPECT_TRUE(std::regex_match(name, std::regex("^ \\d+ 0 \\d+\\.TXT$"))) << name;
+            EXPECT_EQ(platform::readFileOrEmpty(e.path()), numbers) << "a copy under its name is whole: " << name;
+        }
+    }
+    EXPECT_GT(kills, 2) << "the copy goes through the file steps of the program's writes";
 }
 
 TEST_F(Toolbox, CopyFileRemakesAMissingScratchFolderButNeverWritesThroughALink) {
