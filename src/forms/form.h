@@ -100,6 +100,12 @@ public:
     // The user presses a key in a text box: KeyPress runs, then the (possibly changed) key is
     // typed at the caret unless it was dropped. Returns the key that was typed (0 if none).
     int typeKey(TextBox& box, int key);
+    // The user pastes text, or an input method commits it: one edit without KeyPress. The text
+    // replaces the selection, the caret goes after it, Change runs once. A single-line box takes
+    // the text up to its first line break, a multi-line box keeps every break as "\r\n"; other
+    // control characters but the tab are left out, a maximum length keeps the part that fits and
+    // a locked box takes nothing. Returns whether the box's text changed.
+    bool insertText(TextBox& box, const std::string& text);
     // The user clicks: the value of a check or option box changes as a click would, then Click.
     void click(Control& c);
     void click(const std::string& name, int index = -1) { click(control(name, index)); }
