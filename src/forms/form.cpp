@@ -225,6 +225,16 @@ void Form::click(Control& c) {
     }
 }
 
+bool Form::pressEscape() {
+    for (Control* c : order_) {
+        if (c->kind() != Kind::CommandButton || !static_cast<CommandButton*>(c)->cancel()) continue;
+        if (!enabled_ || !c->visible() || !c->enabled()) return false;
+        click(*c);
+        return true;
+    }
+    return false;
+}
+
 void Form::clearOtherOptions(OptionButton& chosen) {
     for (Control* c : order_) {
         if (c == &chosen || c->kind() != Kind::OptionButton || c->parent_ != chosen.parent_) continue;

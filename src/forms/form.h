@@ -109,6 +109,9 @@ public:
     // The user clicks: the value of a check or option box changes as a click would, then Click.
     void click(Control& c);
     void click(const std::string& name, int index = -1) { click(control(name, index)); }
+    // The user presses Escape in the window: its cancel button is clicked when it is visible and
+    // enabled. Returns whether a button took the key.
+    bool pressEscape();
 
     // --- window -------------------------------------------------------------------------
     const std::string& caption() const { return caption_; }
@@ -120,6 +123,11 @@ public:
     void move(double left, double top, double width, double height);
     void setWidth(double w) { move(left_, top_, w, height_); }
     void setHeight(double h) { move(left_, top_, width_, h); }
+    // Puts the window's centre on the centre of another window (a dialog over the main window).
+    void centreOver(const Form& owner) {
+        move(owner.left() + (owner.width() - width_) / 2, owner.top() + (owner.height() - height_) / 2, width_,
+             height_);
+    }
     bool enabled() const { return enabled_; }
     void setEnabled(bool e);
     bool visible() const { return visible_; }

@@ -135,6 +135,29 @@ TEST_F(OptionRules, PastedTextReplacesTheSelectionInOneEdit) {
     }
 }
 
+TEST_F(OptionRules, EscapeClicksTheCancelButtonWhileItCanBeClicked) {
+    f.add<CommandButton>("Command1");
+    auto& cancel = f.add<CommandButton>("Command2");
+    int clicks = 0;
+    f.on("Command1", Event::Click, [](EventArgs&) { ADD_FAILURE() << "not the cancel button"; });
+    f.on("Command2", Event::Click, [&](EventArgs&) { ++clicks; });
+    EXPECT_FALSE(f.pressEscape()) << "no cancel button";
+    cancel.setCancel(true);
+    EXPECT_TRUE(f.pressEscape());
+    cancel.setEnabled(false);
+    EXPECT_FALSE(f.pressEscape());
+    cancel.setEnabled(true);
+    cancel.setVisible(false);
+    EXPECT_FALSE(f.pressEscape());
+    cancel.setVisible(true);
+    f.setEnabled(false);
+    EXPECT_FALSE(f.pressEscape());
+    f.setEnabled(true);
+    Form copy(f);
+    EXPECT_TRUE(copy.pressEscape()) << "a copy keeps its cancel button";
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(OptionRules, HandlerExceptionIsShownAndSwallowed) {
     auto& btn = f.add<CommandButton>("Command1", 0);
     bool after = false;

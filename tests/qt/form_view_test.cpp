@@ -414,6 +414,29 @@ TEST_F(ViewFixture, PasteAndInputMethodTextAreOneEditWithoutKeyPress) {
     EXPECT_EQ(edit->text(), box.text().c_str());
 }
 
+// Escape that no control takes presses the form's cancel button, from a one-line or multi-line box.
+TEST_F(ViewFixture, EscapePressesTheCancelButton) {
+    form.add<TextBox>("Text1").move(0, 0, 3000, 300);
+    auto& notes = form.add<TextBox>("Text2");
+    notes.setMultiLine(true);
+    notes.move(0, 400, 3000, 1200);
+    auto& cancel = form.add<CommandButton>("Command2");
+    cancel.move(0, 1800, 1200, 400);
+    record("Command2", Event::Click, "cancel");
+    FormView v(form, 96);
+    v.show();
+    auto* edit = widget<QLineEdit>(v, "Text1");
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_TRUE(events.empty()) << "no cancel button";
+    cancel.setCancel(true);
+    QTest::keyClick(edit, Qt::Key_Escape);
+    auto* plain = widget<QPlainTextEdit>(v, "Text2");
+    plain->setFocus();
+    QTest::keyClick(plain, Qt::Key_Escape);
+    EXPECT_EQ(events, (std::vector<std::string>{"cancel", "cancel"}));
+}
+
 TEST_F(ViewFixture, MultiLineBoxCountsALineBreakAsTwoCharacters) {
     auto& box = form.add<TextBox>("Text1");
     box.move(0, 0, 4000, 2000);
