@@ -78,6 +78,7 @@ void build(Program& prog, forms::Form& f) {
         btn.setCaption(b.caption);
         btn.move(2880, b.top, 1140, 400);
     }
+    f.get<forms::CommandButton>("MEUPDATACOMMAND5", 1).setCancel(true);  // Escape leaves without saving
     resetDialog(f);
 
     f.onForm(forms::Event::Load, [](forms::EventArgs& e) { resetDialog(e.form); });
@@ -183,6 +184,10 @@ void fillColourRangeTableAtStart(Program& prog) {
     ColourRangeCommand(prog, 0);
 }
 
-void showColourRangeDialog(Program& prog) { colourRangeDialog(prog).show(true); }
+void showColourRangeDialog(Program& prog) {
+    forms::Form& f = colourRangeDialog(prog);
+    f.centreOver(prog.form1);
+    f.show(true);
+}
 
 }  // namespace app

@@ -79,6 +79,7 @@ void buildAlgorithmNote(Program& prog, forms::Form& f) {
     l2.setFontSize(10.5);
     auto& ok = f.add<forms::CommandButton>("Command22", 0);
     ok.setCaption("确定");
+    ok.setCancel(true);  // the box's only button: Escape closes it
     ok.move(2700, 3780, 1200, 450);
     f.onForm(forms::Event::Load, [&prog](forms::EventArgs& e) {
         e.form.control("Label1").setCaption(kNoteText1);
@@ -105,6 +106,7 @@ void buildHelpText(Program& prog, forms::Form& f) {
     }
     auto& ok = f.add<forms::CommandButton>("Command22", 0);
     ok.setCaption("确定");
+    ok.setCancel(true);  // the box's only button: Escape closes it
     ok.move(3300, 5280, 1200, 450);
     f.onForm(forms::Event::Load, [&prog](forms::EventArgs& e) {
         e.form.control("Text1").setText("");

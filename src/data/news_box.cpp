@@ -24,6 +24,7 @@ void BuildNewsBox(Form& f, const Session& s, std::string& newsText, const Form& 
     text.move(240, 720, 6600, 4140);
     auto& ok = f.add<CommandButton>("Command22", 0, &panel);
     ok.setCaption("确定");
+    ok.setCancel(true);  // the box's only button: Escape closes it
     ok.move(2880, 5010, 1320, 420);
 
     f.onForm(Event::Load, [&s, &newsText, &mainWindow](EventArgs& e) {

@@ -107,6 +107,7 @@ void BuildProxyDialog(Form& f, Session& s) {
     ok.move(1500, 3300, 1200, 420);
     auto& cancel = f.add<CommandButton>("Command2", -1, &panel);
     cancel.setCaption("取消");
+    cancel.setCancel(true);
     cancel.move(3300, 3300, 1200, 420);
 
     auto& warning = f.add<Label>("Label1", -1, &panel);
@@ -131,11 +132,12 @@ void BuildProxyDialog(Form& f, Session& s) {
     f.on("Command2", Event::Click, [](EventArgs& e) { e.form.unload(); });
 }
 
-void ShowProxyDialog(Session& s, Host& host) {
+void ShowProxyDialog(const Form& mainWindow, Session& s, Host& host) {
     Form dlg("DOWNLOADSERVER");
     dlg.setHost(&host);
     dlg.setFixedDialog(true);
     BuildProxyDialog(dlg, s);
+    dlg.centreOver(mainWindow);
     dlg.show(true);
 }
 

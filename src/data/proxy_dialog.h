@@ -22,7 +22,8 @@ void BuildProxyDialog(forms::Form& dlg, Session& s);
 // The seven lines of the proxy file as the dialog's fields give them (line 6 always empty).
 std::string ProxyFileText(const forms::Form& dlg);
 
-// Shows the dialog modally; it starts from its designed values every time.
-void ShowProxyDialog(Session& s, forms::Host& host);
+// Shows the dialog modally, centred over the main window; it starts from its designed values every
+// time.
+void ShowProxyDialog(const forms::Form& mainWindow, Session& s, forms::Host& host);
 
 }  // namespace data

@@ -427,7 +427,7 @@ std::shared_ptr<OnlineUpdate> bindOnlineUpdate(forms::Form& form1, Session& s, s
     form1.on("Timer3", forms::Event::Tick, [](forms::EventArgs& e) { BusyAnimationTick(e.form); });
     form1.on("KHJ", forms::Event::Click, [u](forms::EventArgs&) { DownloadDrawPage(u->downloads, u->serverIndex); });
     // The menu entries of the proxy dialog and the news box (never shown by the menu bar).
-    form1.on("mnuProxy", forms::Event::Click, [&s](forms::EventArgs& e) { ShowProxyDialog(s, e.form.host()); });
+    form1.on("mnuProxy", forms::Event::Click, [&s](forms::EventArgs& e) { ShowProxyDialog(e.form, s, e.form.host()); });
     form1.on("mnuNews", forms::Event::Click,
              [&s, &newsText, &form1](forms::EventArgs& e) { ShowNewsBox(form1, s, newsText, e.form.host()); });
     s.hooks.updateDrawHistory = [u](int server) { UpdateDrawHistory(*u, server); };

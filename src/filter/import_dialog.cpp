@@ -140,6 +140,7 @@ void BuildImportDialog(Form& dlg, Form& form1) {
     ok.move(1200, 5520, 1800, 480);
     auto& cancel = dlg.add<CommandButton>("Command2", -1, &panel);
     cancel.setCaption("    取消");
+    cancel.setCancel(true);
     cancel.move(3600, 5520, 1800, 480);
 
     auto state = std::make_shared<ImportState>();

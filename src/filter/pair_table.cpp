@@ -101,6 +101,7 @@ void BuildPairTableDialog(Form& dlg, Form& form1) {
     ok.move(2400, 6600, 1500, 420);
     auto& cancel = dlg.add<CommandButton>("Command2", -1, &panel);
     cancel.setCaption("取消");
+    cancel.setCancel(true);
     cancel.move(4860, 6600, 1500, 420);
 
     dlg.onForm(Event::Load, [](EventArgs& e) { e.form.get<OptionButton>("Option1").setValue(true); });
@@ -117,6 +118,7 @@ void OpenPairTableDialog(Form& form1, int index) {
     if (index != 21) return;
     Form dlg("Form4");
     BuildPairTableDialog(dlg, form1);
+    dlg.centreOver(form1);
     dlg.show(true);
 }
 

@@ -210,6 +210,7 @@ void BuildValuePicker(Form& dlg, const Form& form1, PickerState& state) {
         b.setCaption(buttons[i].second);
         b.move(120 + i * 1360.0, 6060, 1240, 420);
     }
+    dlg.get<CommandButton>("Command2").setCancel(true);
     auto& codes = dlg.add<ListBox>("List2", -1, &panel);
     codes.setItems(PairCodes());
     codes.setVisible(false);

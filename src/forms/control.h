@@ -179,6 +179,12 @@ private:
 class CommandButton : public ControlOf<CommandButton, Kind::CommandButton> {
 public:
     using ControlOf::ControlOf;
+    // The button that Escape presses in its window: a dialog's Cancel, or the button that closes a box.
+    bool cancel() const { return cancel_; }
+    void setCancel(bool v) { cancel_ = v; }
+
+private:
+    bool cancel_ = false;
 };
 
 class CheckBox : public ControlOf<CheckBox, Kind::CheckBox> {

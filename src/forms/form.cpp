@@ -165,6 +165,53 @@ int Form::typeKey(TextBox& box, int key) {
     return key;
 }
 
+namespace {
+
+// What a paste leaves of the pasted text in a box of the given kind.
+std::string insertable(const std::string& text, bool multiLine) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char ch = text[i];
+        if (ch == '\r' || ch == '\n') {
+            if (!multiLine) break;
+            if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            out += "\r\n";
+        } else if (static_cast<unsigned char>(ch) >= 32 || ch == '\t') {
+            out += ch;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+bool Form::insertText(TextBox& box, const std::string& text) {
+    if (box.locked()) return false;
+    std::string ins = insertable(text, box.multiLine());
+    if (ins.empty()) return false;
+    const std::string& old = box.text();
+    const int start = box.selStart();
+    const int len = box.selLength();
+    if (box.maxLength() > 0) {
+        int room = std::max(0, box.maxLength() - (utf8::length(old) - len));
+        ins.resize(utf8::byteOffset(ins, room));
+        // A line break is two characters and never goes in half.
+        if (!ins.empty() && ins.back() == '\r') ins.pop_back();
+        if (ins.empty()) return false;
+    }
+    std::size_t b0 = utf8::byteOffset(old, start);
+    std::size_t b1 = utf8::byteOffset(old, start + len);
+    const bool changed = old.compare(b0, b1 - b0, ins) != 0;
+    std::string t;
+    t.reserve(old.size() - (b1 - b0) + ins.size());
+    t.append(old, 0, b0).append(ins).append(old, b1, std::string::npos);
+    box.setText(t);
+    box.setSelStart(start + utf8::length(ins));
+    box.setSelLength(0);
+    return changed;
+}
+
 void Form::click(Control& c) {
     if (!enabled_ || !c.enabled()) return;
     switch (c.kind()) {
@@ -176,6 +223,16 @@ void Form::click(Control& c) {
         case Kind::OptionButton: static_cast<OptionButton&>(c).setValue(true); return;
         default: raise(c, Event::Click);
     }
+}
+
+bool Form::pressEscape() {
+    for (Control* c : order_) {
+        if (c->kind() != Kind::CommandButton || !static_cast<CommandButton*>(c)->cancel()) continue;
+        if (!enabled_ || !c->visible() || !c->enabled()) return false;
+        click(*c);
+        return true;
+    }
+    return false;
 }
 
 void Form::clearOtherOptions(OptionButton& chosen) {

@@ -100,9 +100,18 @@ public:
     // The user presses a key in a text box: KeyPress runs, then the (possibly changed) key is
     // typed at the caret unless it was dropped. Returns the key that was typed (0 if none).
     int typeKey(TextBox& box, int key);
+    // The user pastes text, or an input method commits it: one edit without KeyPress. The text
+    // replaces the selection, the caret goes after it, Change runs once. A single-line box takes
+    // the text up to its first line break, a multi-line box keeps every break as "\r\n"; other
+    // control characters but the tab are left out, a maximum length keeps the part that fits and
+    // a locked box takes nothing. Returns whether the box's text changed.
+    bool insertText(TextBox& box, const std::string& text);
     // The user clicks: the value of a check or option box changes as a click would, then Click.
     void click(Control& c);
     void click(const std::string& name, int index = -1) { click(control(name, index)); }
+    // The user presses Escape in the window: its cancel button is clicked when it is visible and
+    // enabled. Returns whether a button took the key.
+    bool pressEscape();
 
     // --- window -------------------------------------------------------------------------
     const std::string& caption() const { return caption_; }
@@ -114,6 +123,11 @@ public:
     void move(double left, double top, double width, double height);
     void setWidth(double w) { move(left_, top_, w, height_); }
     void setHeight(double h) { move(left_, top_, width_, h); }
+    // Puts the window's centre on the centre of another window (a dialog over the main window).
+    void centreOver(const Form& owner) {
+        move(owner.left() + (owner.width() - width_) / 2, owner.top() + (owner.height() - height_) / 2, width_,
+             height_);
+    }
     bool enabled() const { return enabled_; }
     void setEnabled(bool e);
     bool visible() const { return visible_; }

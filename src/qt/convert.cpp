@@ -22,25 +22,27 @@ QFont makeFont(const std::string& family, double pointSize, bool bold) {
 
 namespace {
 
-// Steps through the model's code points, counting what the widget shows for each.
+// Steps through the model's code points (stop gets the index of each and the widget's count
+// before it), counting what the widget shows for each; reads the text in place, as a caret is
+// placed after every edit of a box that may hold megabytes.
 template <class Stop>
-int walk(const std::u32string& m, bool multiLine, Stop stop) {
-    int w = 0;
-    for (std::size_t i = 0; i < m.size(); ++i) {
-        if (stop(static_cast<int>(i), w)) return static_cast<int>(i);
-        if (multiLine && m[i] == U'\r' && i + 1 < m.size() && m[i + 1] == U'\n') continue;
-        w += m[i] > 0xFFFF ? 2 : 1;
+int walk(const std::string& m, bool multiLine, Stop stop) {
+    int i = 0, w = 0;
+    for (std::size_t b = 0; b < m.size(); ++i) {
+        if (stop(i, w)) return i;
+        char32_t cp = forms::utf8::next(m, b);
+        if (multiLine && cp == U'\r' && b < m.size() && m[b] == '\n') continue;
+        w += cp > 0xFFFF ? 2 : 1;
     }
-    stop(static_cast<int>(m.size()), w);
-    return static_cast<int>(m.size());
+    stop(i, w);
+    return i;
 }
 
 }  // namespace
 
 int modelToWidgetPos(const std::string& modelText, int pos, bool multiLine) {
-    std::u32string m = forms::utf8::decode(modelText);
     int result = 0;
-    walk(m, multiLine, [&](int i, int w) {
+    walk(modelText, multiLine, [&](int i, int w) {
         result = w;
         return i >= pos;
     });
@@ -48,8 +50,7 @@ int modelToWidgetPos(const std::string& modelText, int pos, bool multiLine) {
 }
 
 int widgetToModelPos(const std::string& modelText, int widgetPos, bool multiLine) {
-    std::u32string m = forms::utf8::decode(modelText);
-    return walk(m, multiLine, [&](int, int w) { return w >= widgetPos; });
+    return walk(modelText, multiLine, [&](int, int w) { return w >= widgetPos; });
 }
 
 QString shownText(const std::string& modelText, bool multiLine) {

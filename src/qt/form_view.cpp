@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QPainter>
@@ -273,6 +274,15 @@ void FormView::closeEvent(QCloseEvent* e) {
     if (!form_) return;
     form_->unload();
     if (form_ && !form_->visible()) hide();
+}
+
+void FormView::keyPressEvent(QKeyEvent* e) {
+    // Escape that no control took presses the form's cancel button, as in a dialog.
+    if (form_ && e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && form_->pressEscape()) {
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void FormView::frameArrived() {

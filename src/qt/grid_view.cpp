@@ -1,8 +1,11 @@
 #include "qt/grid_view.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTimer>
 
 #include "forms/form.h"
@@ -38,6 +41,32 @@ private:
     }
 };
 
+// A cell's text stands two pixels in from the cell's edges and is cut off at the cell's edge, never
+// shortened with "…": the program's column widths were chosen for a grid that draws its cells so.
+class ClippedCells : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    static constexpr int kMargin = 2;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
+        opt.text.clear();
+        const QWidget* w = opt.widget;
+        (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w);
+        if (text.isEmpty()) return;
+        painter->save();
+        painter->setClipRect(opt.rect, Qt::IntersectClip);
+        painter->setFont(opt.font);
+        painter->setPen(opt.palette.color(opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled,
+                                          QPalette::Text));
+        painter->drawText(opt.rect.adjusted(kMargin, 0, -kMargin, 0),
+                          static_cast<int>(opt.displayAlignment) | Qt::TextDontClip, text);
+        painter->restore();
+    }
+};
+
 }  // namespace
 
 GridView::GridView(FormView& f, forms::Grid& g)
@@ -47,6 +76,8 @@ GridView::GridView(FormView& f, forms::Grid& g)
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setWordWrap(false);
+    table_->setItemDelegate(new ClippedCells(table_));
+    table_->horizontalHeader()->setTextElideMode(Qt::ElideNone);
     table_->setCornerButtonEnabled(false);
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setMinimumSectionSize(1);
@@ -103,7 +134,10 @@ void GridView::applyColours() {
 }
 
 void GridView::applyFont() {
-    QFont f = makeFont(grid().fontName(), grid().fontSize(), grid().bold());
+    // Without a font of its own a grid writes in the CJK font, whose narrow digits let a seven-digit
+    // issue stand whole in a column of 800 twips.
+    const std::string& name = grid().fontName();
+    QFont f = makeFont(name.empty() ? kCjkFont : name, grid().fontSize(), grid().bold());
     table_->setFont(f);
     model_->setBaseFont(f);
 }

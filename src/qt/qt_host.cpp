@@ -11,6 +11,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPainter>
@@ -76,6 +77,20 @@ QMessageBox::Icon iconOf(forms::Icon i) {
     return QMessageBox::NoIcon;
 }
 
+// A message box as wide as the window system's title bar needs to show the title whole: the title
+// in a bold 11-point font, with room for the bar's icon and buttons. The box itself allows the
+// title only 50 pixels more than its own text, so a short message ("输出成功") cut its title.
+void widenForTitle(QMessageBox& box) {
+    constexpr int kTitleBarExtras = 140;
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPointSizeF(11);
+    const int want = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + kTitleBarExtras;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(want, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+}
+
 }  // namespace
 
 void placeAboveProgramWindows(QWidget& dialog) {
@@ -110,6 +125,7 @@ Answer QtHost::message(const forms::MessageRequest& m) {
     }
     int def = std::clamp(m.defaultButton, 0, static_cast<int>(made.size()) - 1);
     box.setDefaultButton(static_cast<QPushButton*>(made[static_cast<std::size_t>(def)].first));
+    widenForTitle(box);
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     for (const auto& [b, a] : made)

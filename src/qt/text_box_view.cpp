@@ -19,7 +19,8 @@ namespace {
 
 using forms::Prop;
 
-// Every character the person types or pastes goes through the form's KeyPress handling; the
+// Every character the person types goes through the form's KeyPress handling; a paste, or an input
+// method's text of more than one character, reaches the form as one edit without KeyPress. The
 // widget then shows the model's text and caret. Keys that only move the caret stay with the widget.
 class TextBoxView : public ControlView {
 public:
@@ -69,8 +70,7 @@ public:
         auto& box = this->box();
         caretMoved();
         if (e->matches(QKeySequence::Paste)) {
-            QString clip = QApplication::clipboard()->text();
-            typeText(clip);
+            insertText(QApplication::clipboard()->text());
             return true;
         }
         if (e->matches(QKeySequence::Cut)) {
@@ -98,11 +98,15 @@ public:
         return true;
     }
 
-    // Committed text of an input method goes the same way as typed keys.
+    // Committed text of an input method: one character is a typed key, more are one edit.
     void commit(const QString& text) {
         if (!attached() || !form_.alive()) return;
         caretMoved();
-        typeText(text);
+        const QList<uint> chars = text.toUcs4();
+        if (chars.size() == 1 && chars[0] != '\r' && chars[0] != '\n')
+            fromUser([&] { form_.form()->typeKey(box(), static_cast<int>(chars[0])); });
+        else
+            insertText(text);
     }
 
     // The caret moved inside the widget (arrows, mouse): the model follows.
@@ -115,8 +119,8 @@ public:
 private:
     forms::TextBox& box() const { return static_cast<forms::TextBox&>(*control_); }
 
-    // The one-line and the multi-line editor: every typed or committed character goes through
-    // the model's KeyPress; no context menu, no drops.
+    // The one-line and the multi-line editor: typed keys and committed text go to the model;
+    // no context menu, no drops.
     template <class Base>
     class Editor : public Base {
     public:
@@ -184,17 +188,9 @@ private:
         });
     }
 
-    void typeText(const QString& text) {
-        auto& box = this->box();
-        fromUser([&] {
-            for (char32_t ch : text.toUcs4()) {
-                if (ch == U'\r') continue;
-                int code = ch == U'\n' ? 13 : static_cast<int>(ch);
-                if (code == 13 && !box.multiLine()) continue;
-                form_.form()->typeKey(box, code);
-                if (!attached()) return;
-            }
-        });
+    // The model takes the text in one edit; the widget then shows the model's text once.
+    void insertText(const QString& text) {
+        fromUser([&] { form_.form()->insertText(box(), u8(text)); });
     }
 
     static std::string selectedText(const forms::TextBox& box) {

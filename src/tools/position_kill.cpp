@@ -112,7 +112,7 @@ void build(app::Program& prog, Form& d) {
     }
     button(d, frame, "Command46", 6, {3840, 5160, 2400, 420}, "把号码输出为竖式");
     button(d, frame, "Command46", 7, {6360, 5160, 2400, 420}, "把号码按和值输出");
-    button(d, frame, "Command2", -1, {10320, 5160, 1200, 420}, "关闭");
+    button(d, frame, "Command2", -1, {10320, 5160, 1200, 420}, "关闭").setCancel(true);  // and Escape
 
     d.onForm(Event::Load, [&prog](EventArgs& e) {
         restoreDesignedState(e.form);

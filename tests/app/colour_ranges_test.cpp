@@ -152,4 +152,24 @@ TEST_F(ColourRanges, OnlySaveCarriesTheListIntoTheTableAndTheLoadedDialogKeepsIt
     EXPECT_EQ(prog.colourRanges.cell(0, 0), "5");
 }
 
+// Escape leaves it as "不保存并退出" does: hidden and still loaded.
+TEST_F(ColourRanges, OpensCentredOverTheMainWindowWhereverItIs) {
+    app::fillColourRangeTableAtStart(prog);
+    for (double left : {0.0, 4500.0}) {
+        SCOPED_TRACE(left);
+        prog.form1.move(left, 300, 12050, 10350);
+        double x = -1, y = -1;
+        host.onModal("set_display_option", [&](forms::Form& f) {
+            x = f.left() + f.width() / 2;
+            y = f.top() + f.height() / 2;
+            EXPECT_TRUE(f.pressEscape());  // 不保存并退出
+        });
+        app::showColourRangeDialog(prog);
+        EXPECT_TRUE(dialog().loaded());
+        EXPECT_FALSE(dialog().visible());
+        EXPECT_EQ(x, left + 12050 / 2);
+        EXPECT_EQ(y, 300 + 10350 / 2);
+    }
+}
+
 }  // namespace

@@ -108,7 +108,10 @@ TEST_F(Menus, HelpBoxShowsTheTextItsCallerChoseEachTime) {
         EXPECT_FALSE(f.control("Text3").visible());
         EXPECT_EQ(f.left(), 1000 + 12050 / 2 - f.width() / 2);
         EXPECT_EQ(f.top(), 500 + 1000);
-        f.click("Command22", 0);
+        if (shown.size() == 1)
+            f.click("Command22", 0);
+        else
+            EXPECT_TRUE(f.pressEscape()) << "Escape does what 确定 does";
         EXPECT_FALSE(f.loaded());
     });
     prog.form1.click("Command20", 1);  // the tolerance explanation
@@ -128,7 +131,7 @@ TEST_F(Menus, AlgorithmNoteBox) {
         EXPECT_FALSE(f.control("Label2").caption().empty());
         EXPECT_EQ(f.left(), 1000 + 12050 / 2 - f.width() / 2);
         EXPECT_EQ(f.top(), 500 + 1500);
-        f.click("Command22", 0);
+        EXPECT_TRUE(f.pressEscape()) << "Escape does what 确定 does";
         EXPECT_FALSE(f.loaded());
     });
     app::showAlgorithmNote(prog);

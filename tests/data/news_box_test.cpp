@@ -27,7 +27,7 @@ struct NewsBox : ::testing::Test {
             EXPECT_EQ(f.top(), 300);
             EXPECT_TRUE(f.get<TextBox>("Text1").multiLine());
             EXPECT_TRUE(f.get<TextBox>("Text1").scrollBars());
-            f.click("Command22", 0);
+            EXPECT_TRUE(f.pressEscape()) << "Escape does what 确定 does";
             EXPECT_FALSE(f.loaded());
         });
         ShowNewsBox(mainWindow, d.session, news, d.host);

@@ -14,12 +14,14 @@ namespace {
 
 struct ProxyDialog : ::testing::Test {
     data_test::DataFolder d;
+    Form mainWindow{"Form1"};
     std::vector<std::string> focusAfterSave;
 
+    ProxyDialog() { mainWindow.move(1500, 600, 12050, 10350); }
     // Opens the dialog and runs the script on it, as the person would.
     void open(std::function<void(Form&)> script) {
         d.host.onModal("DOWNLOADSERVER", std::move(script));
-        ShowProxyDialog(d.session, d.host);
+        ShowProxyDialog(mainWindow, d.session, d.host);
     }
     static void type(Form& f, const char* box, const std::string& text) { f.control(box).setText(text); }
     static void tick(Form& f, const char* box, bool on) {
@@ -33,6 +35,8 @@ struct ProxyDialog : ::testing::Test {
 TEST_F(ProxyDialog, StartsFromItsDesignedValuesEveryTime) {
     open([](Form& f) {
         EXPECT_EQ(f.caption(), "代理服务器设置");
+        EXPECT_EQ(f.left(), 1500 + (12050 - 6300) / 2) << "centred over the main window";
+        EXPECT_EQ(f.top(), 600 + (10350 - 5100) / 2);
         EXPECT_EQ(f.control("jcFrames1").caption(), "如果你使用了代理服务器,请设置代理服务器" + std::string(32, ' '));
         EXPECT_EQ(f.control("jcFrames1").width(), f.width() - 50);
         EXPECT_EQ(f.control("jcFrames1").height(), f.height() - 150);
@@ -54,7 +58,7 @@ TEST_F(ProxyDialog, StartsFromItsDesignedValuesEveryTime) {
         tick(f, "Check4", true);
         for (const char* n : {"Label12", "Label11", "Text10", "Text9"}) EXPECT_TRUE(f.control(n).visible()) << n;
         type(f, "Text8", "proxy.local");
-        f.click("Command2");  // cancel
+        EXPECT_TRUE(f.pressEscape());  // Escape is 取消
     });
     EXPECT_FALSE(fileWritten());
     EXPECT_TRUE(d.host.messages.empty());

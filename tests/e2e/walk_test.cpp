@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QColorDialog>
 #include <QCompleter>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
@@ -109,10 +110,12 @@ struct Desktop {
 };
 
 // The dialogs the walk expects, answered in order as each comes up on the screen. A dialog that
-// nobody expected fails the walk and is closed with Escape, so nothing waits for a person.
+// nobody expected fails the walk and is closed with Escape, so nothing waits for a person. Once the
+// main window is up, every dialog opens over it.
 class DialogAnswers : public QObject {
 public:
     using Answer = std::function<void(QWidget&)>;
+    void setMainWindow(QWidget* w) { main_ = w; }
 
     DialogAnswers() {
         poll_.setInterval(20);
@@ -144,6 +147,9 @@ private:
         }
         answered_ = w;
         since_.start();
+        if (main_ && main_->isVisible())
+            EXPECT_TRUE(main_->frameGeometry().contains(w->frameGeometry().center()))
+                << w->windowTitle().toStdString() << " opens away from the main window";
         if (queue_.empty()) {
             ADD_FAILURE() << "an unexpected dialog: " << w->metaObject()->className() << " "
                           << w->windowTitle().toStdString() << " " << textOf(*w);
@@ -163,8 +169,16 @@ private:
     QTimer poll_;
     std::deque<Expected> queue_;
     QPointer<QWidget> answered_;
+    QPointer<QWidget> main_;
     QElapsedTimer since_;
 };
+
+// The window's centre is the main window's, to the given number of pixels: a few for rounding where
+// the program places the window, more where Qt does (it allows for a frame it guesses).
+void expectCentredOver(const QWidget& main, const QWidget& w, int pixels) {
+    const QPoint d = w.frameGeometry().center() - main.frameGeometry().center();
+    EXPECT_LE(d.manhattanLength(), pixels) << w.windowTitle().toStdString() << " is off by " << d.x() << "," << d.y();
+}
 
 QAbstractButton* buttonCalled(QWidget& dialog, const QString& caption) {
     for (QAbstractButton* b : dialog.findChildren<QAbstractButton*>())
@@ -343,6 +357,7 @@ TEST_F(Walk, FromStartToQuitInARealWindow) {
     window = host->existingView(form1());
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->isVisible());
+    answers->setMainWindow(window);
     EXPECT_FALSE(prog->fpicture56.loaded()) << "the splash window closed itself";
     EXPECT_TRUE(enabledStep(1));
     EXPECT_FALSE(enabledStep(2)) << "the later steps wait for the history page";
@@ -427,6 +442,30 @@ TEST_F(Walk, FromStartToQuitInARealWindow) {
     EXPECT_NE(std::find(rangeColours.begin(), rangeColours.end(), back), rangeColours.end())
         << back.name().toStdString();
     step("11-kill-coloured");
+
+    // The colour ranges' dialog and its colour chooser open centred over the main window; Escape
+    // leaves the chooser, then the dialog without saving.
+    answers->expect("the colour-range dialog", [&](QWidget& w) {
+        EXPECT_EQ(w.windowTitle().toStdString(), "设置显示条件");
+        expectCentredOver(*window, w, 4);
+        auto* view = qobject_cast<qtview::FormView*>(&w);
+        ASSERT_NE(view, nullptr);
+        QPointer<QWidget> colourBox = view->widgetOf("TexXCVXt14", 5);
+        QTimer::singleShot(0, [colourBox] {
+            if (colourBox) QTest::mouseClick(colourBox, Qt::LeftButton);
+        });
+    });
+    answers->expect("its colour chooser", [&](QWidget& w) {
+        EXPECT_NE(qobject_cast<QColorDialog*>(&w), nullptr) << w.metaObject()->className();
+        expectCentredOver(*window, w, 60);
+        shootScreen("11a-colour-chooser");
+        QTest::keyClick(&w, Qt::Key_Escape);
+    });
+    answers->expect("the colour-range dialog again", [](QWidget& w) { QTest::keyClick(&w, Qt::Key_Escape); });
+    click("Command784", 5);
+    EXPECT_TRUE(prog->setDisplayOption.loaded());
+    EXPECT_FALSE(prog->setDisplayOption.visible());
+    step("11b-colour-ranges-left");
 
     // The one-click prediction: the base again, three kill methods and their conditions.
     click("Command1", 5);

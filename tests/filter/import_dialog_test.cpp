@@ -210,6 +210,7 @@ TEST_F(ImportDialog, ClosingAnUnfinishedCandidateImportFallsBackToAllGroupNumber
     const Case cases[] = {
         {"close box", [](Form& dlg) { dlg.unload(); }, 0},
         {"取消", [](Form& dlg) { dlg.click("Command2"); }, 0},
+        {"Escape, which is 取消", [](Form& dlg) { EXPECT_TRUE(dlg.pressEscape()); }, 0},
         {"Cancel in the confirmation, then the close box",
          [](Form& dlg) {
              dlg.control("Text1").setText("456");

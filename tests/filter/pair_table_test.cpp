@@ -101,6 +101,12 @@ TEST_F(PairTable, DialogRecordsTheChoiceOnOkOnly) {
              d.click("Command2");
          },
          filter::kAbsoluteTableCaption},
+        {"Escape, which is Cancel", filter::kAbsoluteTableCaption,
+         [](Form& d) {
+             d.click("Option2");
+             EXPECT_TRUE(d.pressEscape());
+         },
+         filter::kAbsoluteTableCaption},
         {"close box", filter::kPlus10TableCaption,
          [](Form& d) {
              d.click("Option1");
@@ -113,7 +119,10 @@ TEST_F(PairTable, DialogRecordsTheChoiceOnOkOnly) {
         table(c.before);
         bool absoluteShownFirst = false;
         std::string title, panel, text1, text2;
+        double centreX = 0, centreY = 0;
         host.onModal("Form4", [&](Form& d) {
+            centreX = d.left() + d.width() / 2;
+            centreY = d.top() + d.height() / 2;
             absoluteShownFirst = d.get<OptionButton>("Option1").value() && !d.get<OptionButton>("Option2").value();
             title = d.caption();
             panel = d.control("jcFrames1").caption();
@@ -122,6 +131,8 @@ TEST_F(PairTable, DialogRecordsTheChoiceOnOkOnly) {
             c.script(d);
         });
         f.click("Command2154687", 21);
+        EXPECT_EQ(centreX, f.left() + f.width() / 2) << "centred over the main window";
+        EXPECT_EQ(centreY, f.top() + f.height() / 2);
         EXPECT_TRUE(absoluteShownFirst);
         EXPECT_EQ(title, "选择合差表");
         EXPECT_EQ(panel, "请选择合差表" + std::string(11, ' '));

@@ -160,7 +160,7 @@ TEST_F(ValuePicker, RefusalsKeepTheDialogOpen) {
             dlg.click("Command1");
             stillOpen = dlg.loaded();
             ticksAfter = ticked(dlg);
-            dlg.click("Command2");
+            EXPECT_TRUE(dlg.pressEscape());  // 取消
         });
         f.click("Text5", 11);
         EXPECT_TRUE(stillOpen);

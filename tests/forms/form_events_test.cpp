@@ -82,6 +82,82 @@ TEST_F(OptionRules, KeyPressCanChangeOrDropTheKey) {
     EXPECT_EQ(box.selStart(), 1);
 }
 
+// A paste is one edit: no KeyPress, one Change, the caret after the pasted text.
+TEST_F(OptionRules, PastedTextReplacesTheSelectionInOneEdit) {
+    struct Case {
+        const char* what;
+        bool multiLine;
+        int maxLength;
+        bool locked;
+        const char* before;
+        int selStart, selLength;
+        const char* pasted;
+        const char* after;
+        int caret;
+    };
+    const Case cases[] = {
+        {"a single-line box stops at the first break", false, 0, false, "ab", 1, 0, "12\r\n34", "a12b", 3},
+        {"a multi-line box keeps every break as CR LF", true, 0, false, "", 0, 0, "1\n2\r\n3\r4", "1\r\n2\r\n3\r\n4",
+         10},
+        {"control characters but the tab are left out", false, 0, false, "", 0, 0, "1\x01\t2\x7f", "1\t2\x7f", 4},
+        {"the selection is replaced", false, 0, false, "5678", 1, 2, "xy", "5xy8", 3},
+        {"characters, not bytes, place the caret", false, 0, false, "ab", 1, 0, "三四", "a三四b", 3},
+        {"a maximum length keeps what fits", false, 5, false, "abc", 3, 0, "12345", "abc12", 5},
+        {"a line break never goes in half", true, 4, false, "ab", 2, 0, "1\n2", "ab1", 3},
+        {"a full box takes nothing", false, 3, false, "abc", 3, 0, "1", "abc", 3},
+        {"a locked box takes nothing", false, 0, true, "abc", 1, 0, "1", "abc", 1},
+        {"an empty paste changes nothing", false, 0, false, "abc", 0, 2, "", "abc", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form form("Form1");
+        form.setHost(&host);
+        auto& box = form.add<TextBox>("MEUPDATAText", 0);
+        box.setMultiLine(c.multiLine);
+        box.setMaxLength(c.maxLength);
+        box.setText(c.before);
+        box.setSelStart(c.selStart);
+        box.setSelLength(c.selLength);
+        box.setLocked(c.locked);
+        int keys = 0, changes = 0;
+        form.on("MEUPDATAText", Event::KeyPress, [&](EventArgs& e) {
+            ++keys;
+            e.key = 0;
+        });
+        form.on("MEUPDATAText", Event::Change, [&](EventArgs&) { ++changes; });
+        bool changed = form.insertText(box, c.pasted);
+        EXPECT_EQ(box.text(), c.after);
+        EXPECT_EQ(box.selStart(), c.caret);
+        EXPECT_EQ(box.selLength(), changed ? 0 : c.selLength);
+        EXPECT_EQ(keys, 0);
+        EXPECT_EQ(changes, changed ? 1 : 0);
+        EXPECT_EQ(changed, box.text() != c.before);
+    }
+}
+
+TEST_F(OptionRules, EscapeClicksTheCancelButtonWhileItCanBeClicked) {
+    f.add<CommandButton>("Command1");
+    auto& cancel = f.add<CommandButton>("Command2");
+    int clicks = 0;
+    f.on("Command1", Event::Click, [](EventArgs&) { ADD_FAILURE() << "not the cancel button"; });
+    f.on("Command2", Event::Click, [&](EventArgs&) { ++clicks; });
+    EXPECT_FALSE(f.pressEscape()) << "no cancel button";
+    cancel.setCancel(true);
+    EXPECT_TRUE(f.pressEscape());
+    cancel.setEnabled(false);
+    EXPECT_FALSE(f.pressEscape());
+    cancel.setEnabled(true);
+    cancel.setVisible(false);
+    EXPECT_FALSE(f.pressEscape());
+    cancel.setVisible(true);
+    f.setEnabled(false);
+    EXPECT_FALSE(f.pressEscape());
+    f.setEnabled(true);
+    Form copy(f);
+    EXPECT_TRUE(copy.pressEscape()) << "a copy keeps its cancel button";
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(OptionRules, HandlerExceptionIsShownAndSwallowed) {
     auto& btn = f.add<CommandButton>("Command1", 0);
     bool after = false;

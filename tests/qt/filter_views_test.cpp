@@ -1,6 +1,9 @@
 // The filter page in tolerance mode, the filtered-out view of the result panel, the import dialog
 // and the pair table dialog as a person sees them.
+#include <QApplication>
+#include <QClipboard>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -96,6 +99,39 @@ TEST_F(FilterViews, ImportDialogAndPairTableDialog) {
         view.show();
         EXPECT_FALSE(qttest::saveScreenshot(view, "pair-table-dialog").empty());
     }
+}
+
+// Twenty thousand numbers, ten a line, pasted into the import dialog's box: the box holds the
+// clipboard's text with its line ends as CR LF after a single Change.
+TEST_F(FilterViews, APasteIntoTheImportDialogIsOneEdit) {
+    Form dlg("LOADDATAV1");
+    dlg.setHost(&host);
+    filter::BuildImportDialog(dlg, f);
+    dlg.load();
+    int changes = 0;
+    dlg.on("Text1", Event::Change, [&](EventArgs&) { ++changes; });
+    QString clip;
+    std::string expected;
+    for (int i = 0; i < 20'000; ++i) {
+        char n[8];
+        std::snprintf(n, sizeof n, "%03d", (i * 7919) % 1000);
+        const bool lineEnd = i % 10 == 9;
+        clip += QString::fromLatin1(n) + (lineEnd ? "\n" : " ");
+        expected += std::string(n) + (lineEnd ? "\r\n" : " ");
+    }
+    QApplication::clipboard()->setText(clip);
+    qtview::FormView view(dlg, 96);
+    view.show();
+    auto* paste = qobject_cast<QPlainTextEdit*>(view.widgetOf("Text1"));
+    ASSERT_NE(paste, nullptr);
+    paste->setFocus();
+    QTest::keySequence(paste, QKeySequence::Paste);
+    const auto& box = dlg.get<TextBox>("Text1");
+    EXPECT_EQ(box.text(), expected);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(box.selStart(), static_cast<int>(expected.size()));
+    EXPECT_EQ(paste->toPlainText(), clip);
+    EXPECT_EQ(paste->textCursor().position(), clip.size());
 }
 
 }  // namespace

@@ -371,24 +371,70 @@ TEST_F(ViewFixture, TypedKeysGoThroughKeyPress) {
     EXPECT_EQ(box.text(), "508");
 }
 
-TEST_F(ViewFixture, PasteAndInputMethodTextPassKeyPressToo) {
+// A paste, and an input method's text of several characters, is one edit that no KeyPress
+// filters (the digit filter of the box lets only typed digits through); one committed character
+// is a typed key.
+TEST_F(ViewFixture, PasteAndInputMethodTextAreOneEditWithoutKeyPress) {
     auto& box = form.add<TextBox>("Text5", 11);
     box.move(0, 0, 3000, 300);
-    form.on("Text5", Event::KeyPress, [](EventArgs& e) {
+    int keys = 0, changes = 0;
+    form.on("Text5", Event::KeyPress, [&](EventArgs& e) {
+        ++keys;
         if (e.key < '0' || e.key > '9') e.key = 0;
     });
+    form.on("Text5", Event::Change, [&](EventArgs&) { ++changes; });
     FormView v(form, 96);
     v.show();
     auto* edit = widget<QLineEdit>(v, "Text5", 11);
     edit->setFocus();
-    QApplication::clipboard()->setText("1,2 三3");
+    QTest::keyClicks(edit, "1x");
+    EXPECT_EQ(box.text(), "1");
+    EXPECT_EQ(keys, 2);
+    QApplication::clipboard()->setText(QString::fromUtf8("2,3 三\n4"));
     QTest::keySequence(edit, QKeySequence::Paste);
-    EXPECT_EQ(box.text(), "123");
+    EXPECT_EQ(box.text(), "12,3 三") << "a one-line box takes the first line";
+    EXPECT_EQ(keys, 2);
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(box.selStart(), 6);
+    EXPECT_EQ(edit->cursorPosition(), 6);
+
+    box.setSelStart(1);
+    box.setSelLength(4);
     QInputMethodEvent ime;
-    ime.setCommitString(QString::fromUtf8("4四5"));
+    ime.setCommitString(QString::fromUtf8("四5"));
     QApplication::sendEvent(edit, &ime);
-    EXPECT_EQ(box.text(), "12345");
-    EXPECT_EQ(edit->text(), "12345");
+    EXPECT_EQ(box.text(), "1四5三");
+    EXPECT_EQ(keys, 2);
+    EXPECT_EQ(changes, 3);
+    QInputMethodEvent one;
+    one.setCommitString(QString::fromUtf8("六"));
+    QApplication::sendEvent(edit, &one);
+    EXPECT_EQ(keys, 3);
+    EXPECT_EQ(box.text(), "1四5三") << "one committed character is a typed key, which the filter drops";
+    EXPECT_EQ(edit->text(), box.text().c_str());
+}
+
+// Escape that no control takes presses the form's cancel button, from a one-line or multi-line box.
+TEST_F(ViewFixture, EscapePressesTheCancelButton) {
+    form.add<TextBox>("Text1").move(0, 0, 3000, 300);
+    auto& notes = form.add<TextBox>("Text2");
+    notes.setMultiLine(true);
+    notes.move(0, 400, 3000, 1200);
+    auto& cancel = form.add<CommandButton>("Command2");
+    cancel.move(0, 1800, 1200, 400);
+    record("Command2", Event::Click, "cancel");
+    FormView v(form, 96);
+    v.show();
+    auto* edit = widget<QLineEdit>(v, "Text1");
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_TRUE(events.empty()) << "no cancel button";
+    cancel.setCancel(true);
+    QTest::keyClick(edit, Qt::Key_Escape);
+    auto* plain = widget<QPlainTextEdit>(v, "Text2");
+    plain->setFocus();
+    QTest::keyClick(plain, Qt::Key_Escape);
+    EXPECT_EQ(events, (std::vector<std::string>{"cancel", "cancel"}));
 }
 
 TEST_F(ViewFixture, MultiLineBoxCountsALineBreakAsTwoCharacters) {

@@ -79,6 +79,30 @@ TEST_F(GridFixture, CellsShowTheirTextsColoursAndBold) {
     EXPECT_FALSE(table()->horizontalHeader()->isVisible());
 }
 
+// A cell is drawn as the start of what the same cell shows in a wider column: its text is cut off at
+// the cell's edge, never shortened with "…". A seven-digit issue fits whole in 800 twips at 96 dpi.
+TEST_F(GridFixture, CellTextsAreCutAtTheCellsEdgeWithoutAnEllipsis) {
+    grid.setCols(2);
+    grid.setRows(3);
+    grid.setFixedCols(0);
+    grid.setRow(1);
+    grid.setColWidth(0, 800);
+    grid.setColWidth(1, 4000);
+    for (const char* text : {"2026123", "12345678901234567890", "第2026123期"}) {
+        SCOPED_TRACE(text);
+        for (int c = 0; c < 2; ++c) grid.setText(2, c, text);
+        show();
+        QTableView* t = table();
+        const QRect narrow = t->visualRect(at(2, 0));
+        const QRect wide = t->visualRect(at(2, 1));
+        ASSERT_EQ(narrow.width(), 53 - 1) << "800 twips less the grid line";
+        const QImage shot = t->viewport()->grab().toImage();
+        EXPECT_EQ(shot.copy(narrow), shot.copy(QRect(wide.topLeft(), narrow.size())));
+    }
+    const QFontMetrics digits(table()->font());
+    EXPECT_LE(2 + digits.horizontalAdvance("2026123"), 53 - 1);
+}
+
 // Qt's model tester watches the table model while the grid grows, shrinks, loses and regains its
 // header and is emptied: every answer of the model stays within Qt's rules for a table model.
 TEST_F(GridFixture, TheTableModelKeepsQtsRulesThroughEveryChangeOfShape) {

@@ -263,7 +263,7 @@ TEST(ColourRangeDialogQt, ClicksOnTheColourBoxAndTheListReachTheDialog) {
 
 }  // namespace
 
-TEST(InfoBoxesQt, TheAlgorithmNoteAndTheHelpBoxShowTheirTextsWhole) {
+TEST(InfoBoxesQt, TheAlgorithmNoteAndTheHelpBoxShowTheirTextsWholeAndCloseOnEscape) {
     TempDir dir;
     AnsweringHost host;
     app::Program prog(host, dir.path);
@@ -281,7 +281,8 @@ TEST(InfoBoxesQt, TheAlgorithmNoteAndTheHelpBoxShowTheirTextsWhole) {
         EXPECT_LE(label->heightForWidth(label->width()), label->height()) << name;
     }
     EXPECT_FALSE(qttest::saveScreenshot(noteView, "algorithm-note").empty());
-    note.unload();
+    QTest::keyClick(&noteView, Qt::Key_Escape);
+    EXPECT_FALSE(note.loaded()) << "Escape closes the box";
 
     forms::Form& help = app::helpTextBox(prog);
     help.load();
@@ -290,5 +291,7 @@ TEST(InfoBoxesQt, TheAlgorithmNoteAndTheHelpBoxShowTheirTextsWhole) {
     qtview::FormView& helpView = host.viewOf(help);
     QApplication::processEvents();
     EXPECT_FALSE(qttest::saveScreenshot(helpView, "help-box").empty());
-    help.unload();
+    helpView.widgetOf("Text1")->setFocus();
+    QTest::keyClick(helpView.widgetOf("Text1"), Qt::Key_Escape);
+    EXPECT_FALSE(help.loaded()) << "Escape closes the box, also from its text";
 }

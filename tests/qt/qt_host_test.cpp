@@ -84,14 +84,20 @@ TEST(QtHostMessage, DefaultEscapeAndTitle) {
         EXPECT_EQ(icon, QMessageBox::Warning);
         EXPECT_FALSE(defaultText.isEmpty());
     }
-    // A title of its own wins.
+    // A title of its own wins; a short message leaves room for the whole title in the title bar.
     QString title;
+    int width = 0;
     whenModal([&](QWidget* w) {
         title = w->windowTitle();
+        width = w->width();
         QTest::keyClick(w, Qt::Key_Return);
     });
-    host.message(MessageRequest{"x", Buttons::OK, Icon::Critical, 0, "出错"});
-    EXPECT_EQ(title, QString::fromUtf8("出错"));
+    host.message(MessageRequest{"x", Buttons::OK, Icon::Critical, 0, "出错了,请检查文件"});
+    EXPECT_EQ(title, QString::fromUtf8("出错了,请检查文件"));
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    bold.setPointSize(11);
+    EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(title) + 3 * 24) << "three title-bar buttons beside it";
 }
 
 TEST(QtHostDialogs, InputBoxColourAndFileDialogs) {

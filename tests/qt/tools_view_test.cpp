@@ -1,5 +1,6 @@
 // The tools in the Qt view: the toolbox with the result of a set operation, the compound-bet
-// expander, and the kill page coloured by the value ranges, each photographed.
+// expander, the kill page coloured by the value ranges and the direct-position kill dialog over the
+// shipped 3D history, each photographed.
 #include <QTableView>
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@
 #include "qt/grid_view.h"
 #include "qt/qt_host.h"
 #include "screenshot.h"
+#include "shipped_history.h"
+#include "tools/position_kill.h"
 #include "tools/tools.h"
 
 namespace {
@@ -39,6 +42,7 @@ struct ToolsView : ::testing::Test {
     app::Program prog{host, "/nonexistent-program-folder"};
     forms::Form& f = prog.form1;
     qtview::FormView* view = nullptr;
+    std::shared_ptr<tools::ToolsState> state;
 
     ToolsView() {
         std::random_device rd;
@@ -53,7 +57,7 @@ struct ToolsView : ::testing::Test {
         app::ApplyMainWindowPresets(prog);
         app::ApplyPageLayout(prog);
         app::bindNavigation(prog);
-        tools::bindTools(prog);
+        state = tools::bindTools(prog);
         f.setCaption("三码组选");
         f.show();
         view = host.existingView(f);
@@ -116,6 +120,24 @@ TEST_F(ToolsView, KillPageColouredByTheValueRanges) {
     const QModelIndex cell = table->model()->index(10, 2);
     EXPECT_EQ(table->model()->data(cell, Qt::BackgroundRole).value<QColor>(), QColor(255, 128, 192));
     EXPECT_FALSE(qttest::saveScreenshot(*view, "tools-kill-coloured").empty());
+}
+
+TEST_F(ToolsView, PositionKillDialogOverTheShipped3DHistory) {
+    prog.session.lotteryKind = data::kD3;
+    const std::string history = shipped3dHistoryText();
+    fillGridWithHistory(app::historyGrid(f), history);
+    forms::Form& dialog = tools::positionKillDialog(prog, *state);
+    tools::PositionKillBacktest(prog, dialog);
+    const auto& grid = dialog.get<forms::Grid>("VMSF", 0);
+    ASSERT_EQ(grid.rows(), static_cast<int>(history.size() / 10) + 2);
+    dialog.show();  // modeless here, so that the test can look at it
+    qtview::FormView& dialogView = host.viewOf(dialog);
+    QCoreApplication::processEvents();
+    auto* table = qobject_cast<QTableView*>(dialogView.widgetOf("VMSF", 0));
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_FALSE(qttest::saveScreenshot(dialogView, "position-kill-dialog").empty());
+    dialog.unload();
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ TEST_F(PositionKill, LoadPlacesTheDialogOverTheMainWindow) {
     EXPECT_TRUE(dialog().fixedDialog());
     EXPECT_EQ(dialog().control("jcFrames7").caption(), "直 选 过 滤" + std::string(11, ' '));
     EXPECT_EQ(dialog().control("Command7").picture(), f.control("Command22", 0).picture());
-    dialog().click("Command2");
+    EXPECT_TRUE(dialog().pressEscape()) << "Escape does what 关闭 does";
     EXPECT_FALSE(dialog().loaded());
 }
 
