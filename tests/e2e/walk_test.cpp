@@ -147,9 +147,10 @@ private:
         }
         answered_ = w;
         since_.start();
-        if (main_ && main_->isVisible())
+        if (main_ && main_->isVisible()) {
             EXPECT_TRUE(main_->frameGeometry().contains(w->frameGeometry().center()))
                 << w->windowTitle().toStdString() << " opens away from the main window";
+        }
         if (queue_.empty()) {
             ADD_FAILURE() << "an unexpected dialog: " << w->metaObject()->className() << " "
                           << w->windowTitle().toStdString() << " " << textOf(*w);
