@@ -1,6 +1,9 @@
 #include "forms/grid.h"
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
+#include <ostream>
 #include <sstream>
 
 #include "forms/form.h"
@@ -8,13 +11,175 @@
 namespace forms {
 
 namespace {
-const std::string kEmpty;
+
+// Offsets and lengths in a slot, least significant byte first.
+std::size_t readBytes(const char* p, int n) {
+    std::size_t v = 0;
+    for (int i = n - 1; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(p[i]);
+    return v;
 }
+
+void writeBytes(char* p, std::size_t v, int n) {
+    for (int i = 0; i < n; ++i, v >>= 8) p[i] = static_cast<char>(v & 0xFF);
+}
+
+}  // namespace
+
+void PrintTo(CellText t, std::ostream* os) { *os << '"' << std::string_view(t) << '"'; }
+
+// Cell texts -----------------------------------------------------------------------------------
+
+std::string_view Grid::Column::at(std::size_t r) const {
+    if (!wide.empty()) {
+        const Wide& w = wide[r];
+        const auto tag = static_cast<unsigned char>(w.b[7]);
+        return tag == kLong ? longText(w) : std::string_view(w.b, tag);
+    }
+    if (!narrow.empty()) return {narrow[r].b, static_cast<unsigned char>(narrow[r].b[3])};
+    return {};
+}
+
+std::string_view Grid::Column::longText(const Wide& w) const {
+    std::size_t offset = readBytes(w.b, 5), length = readBytes(w.b + 5, 2);
+    if (length == kLengthInChars) {
+        length = readBytes(chars.data() + offset, 8);
+        offset += 8;
+    }
+    return {chars.data() + offset, length};
+}
+
+void Grid::Column::set(std::size_t r, std::string_view s, std::size_t rows) {
+    if (wide.empty() && s.size() <= kNarrowText) {
+        if (narrow.empty()) {
+            if (s.empty()) return;  // the column has no slots while all its texts are empty
+            narrow.resize(rows);
+        }
+        Narrow n{};
+        if (!s.empty()) std::memcpy(n.b, s.data(), s.size());
+        n.b[3] = static_cast<char>(s.size());
+        narrow[r] = n;
+        return;
+    }
+    if (wide.empty()) widen(rows);
+    setWide(wide[r], s);
+}
+
+void Grid::Column::setWide(Wide& w, std::string_view s) {
+    if (s.size() <= kWideText) {
+        Wide n{};
+        if (!s.empty()) std::memcpy(n.b, s.data(), s.size());
+        n.b[7] = static_cast<char>(s.size());
+        release(w);
+        w = n;
+        compactIfWasteful();
+        return;
+    }
+    // A long text goes where the old one was when it fits there: a back-test run again writes the
+    // same issues into the same places.
+    if (static_cast<unsigned char>(w.b[7]) == kLong) {
+        const std::size_t offset = readBytes(w.b, 5), length = readBytes(w.b + 5, 2);
+        if (length != kLengthInChars && s.size() <= length) {
+            std::memmove(chars.data() + offset, s.data(), s.size());
+            garbage += length - s.size();
+            writeBytes(w.b + 5, s.size(), 2);
+            compactIfWasteful();
+            return;
+        }
+    }
+    // A text of this column's store moves when the store grows: append a copy of it.
+    const std::less<const char*> before;
+    if (!chars.empty() && !before(s.data(), chars.data()) && before(s.data(), chars.data() + chars.size())) {
+        const std::string copy(s);
+        setWide(w, copy);
+        return;
+    }
+    release(w);
+    Wide n{};
+    n.b[7] = static_cast<char>(kLong);
+    writeBytes(n.b, chars.size(), 5);
+    if (s.size() >= kLengthInChars) {
+        char length[8];
+        writeBytes(length, s.size(), 8);
+        chars.insert(chars.end(), length, length + 8);
+        writeBytes(n.b + 5, kLengthInChars, 2);
+    } else {
+        writeBytes(n.b + 5, s.size(), 2);
+    }
+    chars.insert(chars.end(), s.begin(), s.end());
+    w = n;
+    compactIfWasteful();
+}
+
+// The slot gives up its place in chars.
+void Grid::Column::release(const Wide& w) {
+    if (static_cast<unsigned char>(w.b[7]) != kLong) return;
+    std::size_t length = readBytes(w.b + 5, 2);
+    if (length == kLengthInChars) length = 8 + readBytes(chars.data() + readBytes(w.b, 5), 8);
+    garbage += length;
+}
+
+void Grid::Column::widen(std::size_t rows) {
+    wide.resize(rows);
+    for (std::size_t r = 0; r < narrow.size(); ++r) {
+        std::memcpy(wide[r].b, narrow[r].b, kNarrowText);
+        wide[r].b[7] = narrow[r].b[3];
+    }
+    std::vector<Narrow>().swap(narrow);
+}
+
+// Compacting walks every slot: it waits until the garbage is both more than half of the store
+// and at least a byte a row, so that one long cell rewritten again and again does not walk a
+// million rows at each write.
+void Grid::Column::compactIfWasteful() {
+    if (garbage * 2 <= chars.size() || garbage < wide.size()) return;
+    std::vector<char> kept;
+    kept.reserve(chars.size() - garbage);
+    for (Wide& w : wide) {
+        if (static_cast<unsigned char>(w.b[7]) != kLong) continue;
+        const std::size_t offset = readBytes(w.b, 5);
+        std::size_t length = readBytes(w.b + 5, 2);
+        if (length == kLengthInChars) length = 8 + readBytes(chars.data() + offset, 8);
+        writeBytes(w.b, kept.size(), 5);
+        kept.insert(kept.end(), chars.begin() + static_cast<std::ptrdiff_t>(offset),
+                    chars.begin() + static_cast<std::ptrdiff_t>(offset + length));
+    }
+    chars.swap(kept);
+    garbage = 0;
+}
+
+void Grid::Column::resize(std::size_t rows) {
+    if (!narrow.empty()) narrow.resize(rows);
+    if (wide.empty()) return;
+    for (std::size_t r = rows; r < wide.size(); ++r) release(wide[r]);
+    wide.resize(rows);
+    compactIfWasteful();
+}
+
+void Grid::Column::erase(std::size_t r) {
+    if (!narrow.empty()) narrow.erase(narrow.begin() + static_cast<std::ptrdiff_t>(r));
+    if (wide.empty()) return;
+    release(wide[r]);
+    wide.erase(wide.begin() + static_cast<std::ptrdiff_t>(r));
+    compactIfWasteful();
+}
+
+// Empty slots are zeros; the slots keep their memory for the texts written next.
+void Grid::Column::clear() {
+    std::fill(narrow.begin(), narrow.end(), Narrow{});
+    std::fill(wide.begin(), wide.end(), Wide{});
+    std::vector<char>().swap(chars);
+    garbage = 0;
+}
+
+std::size_t Grid::Column::bytes() const {
+    return narrow.capacity() * sizeof(Narrow) + wide.capacity() * sizeof(Wide) + chars.capacity();
+}
+
+// The grid ---------------------------------------------------------------------------------------
 
 Grid::Grid(std::string name, int index) : ControlOf(std::move(name), index), d_(std::make_shared<Data>()) {
     setBackColor(kWhite);
     d_->cells.resize(2);
-    for (auto& col : d_->cells) col.resize(2);
     d_->colWidths.assign(2, -1);
     d_->colAlign.assign(2, 0);
 }
@@ -76,7 +241,6 @@ void Grid::setCols(int n) {
     detach();
     int old = cols();
     d_->cells.resize(static_cast<std::size_t>(n));
-    for (int c = old; c < n; ++c) d_->cells[static_cast<std::size_t>(c)].resize(static_cast<std::size_t>(d_->rows));
     d_->colWidths.resize(static_cast<std::size_t>(n), -1);
     d_->colAlign.resize(static_cast<std::size_t>(n), 0);
     if (n < old && d_->styleIndex.size() > static_cast<std::size_t>(n)) {
@@ -105,19 +269,25 @@ void Grid::setFixedCols(int n) {
     gridChanged();
 }
 
-const std::string& Grid::text(int r, int c) const {
-    if (!inRange(r, c)) return kEmpty;
-    return d_->cells[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
+CellText Grid::text(int r, int c) const {
+    if (!inRange(r, c)) return {};
+    return CellText(d_->cells[static_cast<std::size_t>(c)].at(static_cast<std::size_t>(r)));
 }
 
-void Grid::setText(int r, int c, const std::string& s) {
+void Grid::setText(int r, int c, std::string_view s) {
     if (!inRange(r, c)) return;
     detach();
-    d_->cells[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] = s;
+    d_->cells[static_cast<std::size_t>(c)].set(static_cast<std::size_t>(r), s, static_cast<std::size_t>(d_->rows));
     gridChanged();
 }
 
-void Grid::addItem(const std::string& tabbed) {
+std::size_t Grid::textBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& col : d_->cells) bytes += col.bytes();
+    return bytes;
+}
+
+void Grid::addItem(std::string_view tabbed) {
     int r = rows();
     beginUpdate();
     setRows(r + 1);
@@ -134,7 +304,7 @@ void Grid::addItem(const std::string& tabbed) {
 void Grid::removeItem(int r) {
     if (r < 0 || r >= rows()) return;
     detach();
-    for (auto& col : d_->cells) col.erase(col.begin() + r);
+    for (auto& col : d_->cells) col.erase(static_cast<std::size_t>(r));
     for (auto& col : d_->styleIndex) {
         if (col.empty()) continue;
         release(col[static_cast<std::size_t>(r)]);
@@ -368,8 +538,7 @@ void Grid::setColAlignment(int c, int a) {
 
 void Grid::clear() {
     detach();
-    for (auto& col : d_->cells)
-        for (auto& s : col) std::string().swap(s);
+    for (auto& col : d_->cells) col.clear();
     forgetStyles();
     gridChanged();
 }

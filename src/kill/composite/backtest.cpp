@@ -196,9 +196,9 @@ Backtest ComputeBacktest(const forms::Grid& history, CoefficientTable table, int
     const Features features(m);
 
     bt.rows.resize(static_cast<std::size_t>(bt.draws) + 1);
-    const std::string* before = &history.text(0, 2);
-    DrawDigits previous = readDraw(*before);
-    int featureBefore = features.of(*before, previous);
+    const std::string before = history.text(0, 2);
+    DrawDigits previous = readDraw(before);
+    int featureBefore = features.of(before, previous);
     for (int r = 1; r <= bt.draws; ++r) {
         const std::string& number = history.text(r, 2);
         DrawDigits drawn = readDraw(number);
