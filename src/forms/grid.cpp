@@ -1,6 +1,7 @@
 #include "forms/grid.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <functional>
 #include <ostream>
@@ -30,13 +31,14 @@ void PrintTo(CellText t, std::ostream* os) { *os << '"' << std::string_view(t) <
 // Cell texts -----------------------------------------------------------------------------------
 
 std::string_view Grid::Column::at(std::size_t r) const {
-    if (!wide.empty()) {
+    if (isWide) {
+        if (r >= wide.size()) return {};
         const Wide& w = wide[r];
         const auto tag = static_cast<unsigned char>(w.b[7]);
         return tag == kLong ? longText(w) : std::string_view(w.b, tag);
     }
-    if (!narrow.empty()) return {narrow[r].b, static_cast<unsigned char>(narrow[r].b[3])};
-    return {};
+    if (r >= narrow.size()) return {};
+    return {narrow[r].b, static_cast<unsigned char>(narrow[r].b[3])};
 }
 
 std::string_view Grid::Column::longText(const Wide& w) const {
@@ -48,32 +50,81 @@ std::string_view Grid::Column::longText(const Wide& w) const {
     return {chars.data() + offset, length};
 }
 
-void Grid::Column::set(std::size_t r, std::string_view s, std::size_t rows) {
-    if (wide.empty() && s.size() <= kNarrowText) {
-        if (narrow.empty()) {
-            if (s.empty()) return;  // the column has no slots while all its texts are empty
-            narrow.resize(rows);
-        }
-        Narrow n{};
-        if (!s.empty()) std::memcpy(n.b, s.data(), s.size());
-        n.b[3] = static_cast<char>(s.size());
-        narrow[r] = n;
-        return;
-    }
-    if (wide.empty()) widen(rows);
-    setWide(wide[r], s);
+namespace {
+
+// Slots up to row r, the last one empty. Room for all rows of the grid is reserved at once (memory
+// only taken when written), and at least doubled, so that rows added one at a time do not copy the
+// slots each time. A grid filled from the top adds one slot at a time: push_back is the short way.
+template <typename Slot>
+void reach(std::vector<Slot>& slots, std::size_t r, std::size_t rows) {
+    if (slots.capacity() <= r) slots.reserve(std::max(rows, 2 * slots.capacity()));
+    if (r > slots.size()) slots.resize(r);
+    slots.push_back(Slot{});
 }
 
-void Grid::Column::setWide(Wide& w, std::string_view s) {
-    if (s.size() <= kWideText) {
-        Wide n{};
-        if (!s.empty()) std::memcpy(n.b, s.data(), s.size());
-        n.b[7] = static_cast<char>(s.size());
-        release(w);
-        w = n;
-        compactIfWasteful();
+// The bytes of a text of up to 7 bytes, the first in the lowest 8 bits. Built in a register and
+// stored whole: a slot put together byte by byte on the stack and then copied stalls the store.
+std::uint64_t textBits(std::string_view s) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const std::size_t n = s.size();
+    if (n == 0) return 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        if (n >= 4) {  // two loads of 4 bytes that overlap in the middle
+            std::uint32_t lo, hi;
+            std::memcpy(&lo, p, 4);
+            std::memcpy(&hi, p + n - 4, 4);
+            return lo | std::uint64_t{hi} << (8 * (n - 4));
+        }
+        return p[0] | std::uint64_t{p[n / 2]} << (8 * (n / 2)) | std::uint64_t{p[n - 1]} << (8 * (n - 1));
+    }
+    std::uint64_t v = 0;
+    for (std::size_t i = 0; i < n; ++i) v |= std::uint64_t{p[i]} << (8 * i);
+    return v;
+}
+
+// A slot holding the text of textBits, its length in the last byte.
+template <typename Slot>
+void store(Slot& slot, std::uint64_t bits, std::size_t length) {
+    const std::uint64_t v = bits | std::uint64_t{length} << (8 * (sizeof(Slot) - 1));
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(slot.b, &v, sizeof(Slot));
+    } else {
+        for (std::size_t i = 0; i < sizeof(Slot); ++i) slot.b[i] = static_cast<char>(v >> (8 * i));
+    }
+}
+
+}  // namespace
+
+void Grid::Column::set(std::size_t r, std::string_view s, std::size_t rows) {
+    if (s.size() > kWideText) {
+        if (!isWide) widen(rows);
+        if (r >= wide.size()) reach(wide, r, rows);
+        setLong(wide[r], s, r, rows);
         return;
     }
+    // Read before any slot moves: a short text may be a slot of this column.
+    const std::uint64_t bits = textBits(s);
+    if (!isWide && s.size() <= kNarrowText) {
+        if (r >= narrow.size()) {
+            if (s.empty()) return;  // rows after the last slot read empty
+            reach(narrow, r, rows);
+        }
+        store(narrow[r], bits, s.size());
+        return;
+    }
+    if (!isWide) widen(rows);
+    if (r >= wide.size()) {
+        if (s.empty()) return;
+        reach(wide, r, rows);
+    }
+    Wide& w = wide[r];
+    const bool wasLong = static_cast<unsigned char>(w.b[7]) == kLong;
+    if (wasLong) release(w);
+    store(w, bits, s.size());
+    if (wasLong) compactIfWasteful();
+}
+
+void Grid::Column::setLong(Wide& w, std::string_view s, std::size_t r, std::size_t rows) {
     // A long text goes where the old one was when it fits there: a back-test run again writes the
     // same issues into the same places.
     if (static_cast<unsigned char>(w.b[7]) == kLong) {
@@ -90,27 +141,28 @@ void Grid::Column::setWide(Wide& w, std::string_view s) {
     const std::less<const char*> before;
     if (!chars.empty() && !before(s.data(), chars.data()) && before(s.data(), chars.data() + chars.size())) {
         const std::string copy(s);
-        setWide(w, copy);
+        setLong(w, copy, r, rows);
         return;
     }
     release(w);
-    Wide n{};
-    n.b[7] = static_cast<char>(kLong);
-    writeBytes(n.b, chars.size(), 5);
-    if (s.size() >= kLengthInChars) {
+    const std::size_t offset = chars.size(), lengthField = s.size() >= kLengthInChars ? kLengthInChars : s.size();
+    const std::size_t need = offset + s.size() + (lengthField == kLengthInChars ? 8 : 0);
+    if (need > chars.capacity()) {
+        // A grid filled from the top: reserve what its rows so far foretell for all rows, rather
+        // than doubling again and again (each time a copy and fresh memory to touch).
+        const std::size_t foretold = r >= 1024 ? offset / (r + 1) * rows / 8 * 9 : 0;
+        chars.reserve(std::max({need, 2 * chars.capacity(), foretold}));
+    }
+    if (lengthField == kLengthInChars) {
         char length[8];
         writeBytes(length, s.size(), 8);
         chars.insert(chars.end(), length, length + 8);
-        writeBytes(n.b + 5, kLengthInChars, 2);
-    } else {
-        writeBytes(n.b + 5, s.size(), 2);
     }
     chars.insert(chars.end(), s.begin(), s.end());
-    w = n;
+    store(w, offset | std::uint64_t{lengthField} << 40, kLong);
     compactIfWasteful();
 }
 
-// The slot gives up its place in chars.
 void Grid::Column::release(const Wide& w) {
     if (static_cast<unsigned char>(w.b[7]) != kLong) return;
     std::size_t length = readBytes(w.b + 5, 2);
@@ -119,12 +171,15 @@ void Grid::Column::release(const Wide& w) {
 }
 
 void Grid::Column::widen(std::size_t rows) {
-    wide.resize(rows);
-    for (std::size_t r = 0; r < narrow.size(); ++r) {
-        std::memcpy(wide[r].b, narrow[r].b, kNarrowText);
-        wide[r].b[7] = narrow[r].b[3];
+    wide.reserve(std::max(rows, narrow.size()));
+    for (const Narrow& n : narrow) {
+        Wide w{};
+        std::memcpy(w.b, n.b, kNarrowText);
+        w.b[7] = n.b[3];
+        wide.push_back(w);
     }
     std::vector<Narrow>().swap(narrow);
+    isWide = true;
 }
 
 // Compacting walks every slot: it waits until the garbage is both more than half of the store
@@ -148,26 +203,26 @@ void Grid::Column::compactIfWasteful() {
 }
 
 void Grid::Column::resize(std::size_t rows) {
-    if (!narrow.empty()) narrow.resize(rows);
-    if (wide.empty()) return;
+    if (narrow.size() > rows) narrow.resize(rows);
+    if (wide.size() <= rows) return;
     for (std::size_t r = rows; r < wide.size(); ++r) release(wide[r]);
     wide.resize(rows);
     compactIfWasteful();
 }
 
 void Grid::Column::erase(std::size_t r) {
-    if (!narrow.empty()) narrow.erase(narrow.begin() + static_cast<std::ptrdiff_t>(r));
-    if (wide.empty()) return;
+    if (r < narrow.size()) narrow.erase(narrow.begin() + static_cast<std::ptrdiff_t>(r));
+    if (r >= wide.size()) return;
     release(wide[r]);
     wide.erase(wide.begin() + static_cast<std::ptrdiff_t>(r));
     compactIfWasteful();
 }
 
-// Empty slots are zeros; the slots keep their memory for the texts written next.
+// The slots and the store keep their memory for the texts written next.
 void Grid::Column::clear() {
-    std::fill(narrow.begin(), narrow.end(), Narrow{});
-    std::fill(wide.begin(), wide.end(), Wide{});
-    std::vector<char>().swap(chars);
+    narrow.clear();
+    wide.clear();
+    chars.clear();
     garbage = 0;
 }
 

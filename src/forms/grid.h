@@ -154,9 +154,11 @@ private:
     // The texts of one column. A narrow slot of 4 bytes holds a text of up to 3 bytes, a wide one of
     // 8 bytes a text of up to 7 (the last byte is the length) or else, marked by kLong, where the
     // text lies in chars: 5 bytes of offset and 2 of length (kLengthInChars: 8 bytes before the text
-    // hold it). A column has no slots while every text in it is empty, narrow slots while none is
-    // longer than 3 bytes, wide ones after that. Replaced long texts leave garbage in chars, which
-    // is compacted when it is more than half of it.
+    // hold it). A column has narrow slots until a text longer than 3 bytes comes, wide ones after
+    // that (until the column is dropped). Slots reach only as far as the last row written: the rows
+    // after them read empty, so a column that was never written takes no memory, and filling a
+    // grid top-down touches each slot once. Replaced long texts leave garbage in chars, which is
+    // compacted when it is more than half of it.
     struct Narrow {
         char b[4];
     };
@@ -171,6 +173,7 @@ private:
         std::vector<Wide> wide;
         std::vector<char> chars;
         std::size_t garbage = 0;  // bytes of chars that no slot refers to
+        bool isWide = false;
 
         std::string_view at(std::size_t r) const;
         void set(std::size_t r, std::string_view s, std::size_t rows);
@@ -181,7 +184,7 @@ private:
 
     private:
         std::string_view longText(const Wide& w) const;
-        void setWide(Wide& w, std::string_view s);
+        void setLong(Wide& w, std::string_view s, std::size_t r, std::size_t rows);
         void release(const Wide& w);
         void widen(std::size_t rows);
         void compactIfWasteful();

@@ -284,9 +284,9 @@ TEST(GridTexts, GarbageOfTheStoreIsCompactedAndShortTextsNeedNoStore) {
     const std::size_t narrow = g.textBytes();
     EXPECT_LE(narrow, rows * 4u) << "texts of up to 3 bytes: a 4-byte slot each, no store";
 
-    for (int r = 0; r < rows; ++r) g.setText(r, 0, "2000010" + std::to_string(1000 + r));
+    for (int r = 0; r < rows; ++r) g.setText(r, 0, "2000010" + std::to_string(10000 + r));
     const std::size_t full = g.textBytes();
-    for (int r = 0; r < rows; ++r) g.setText(r, 0, "2000010" + std::to_string(2000 + r));
+    for (int r = 0; r < rows; ++r) g.setText(r, 0, "2000010" + std::to_string(20000 + r));
     EXPECT_EQ(g.textBytes(), full) << "a long text of the same length takes the old one's place";
 
     // Replacing most long texts with short ones frees the store once half of it is garbage.
@@ -294,7 +294,7 @@ TEST(GridTexts, GarbageOfTheStoreIsCompactedAndShortTextsNeedNoStore) {
         for (int k = 1; k < 10; ++k) g.setText(r + k, 0, "x");
     EXPECT_LT(g.textBytes(), full - rows * 8u);
     for (int r = 0; r < rows; ++r)
-        ASSERT_EQ(g.text(r, 0), r % 10 == 0 ? "2000010" + std::to_string(2000 + r) : "x") << r;
+        ASSERT_EQ(g.text(r, 0), r % 10 == 0 ? "2000010" + std::to_string(20000 + r) : "x") << r;
 
     g.setRows(1);
     g.setRows(rows);
