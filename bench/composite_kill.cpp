@@ -79,6 +79,7 @@ void BM_WriteOneMethod(benchmark::State& state) {
     state.counters["styled_cells"] = static_cast<double>(result.styledCellCount());
     state.counters["rss_MB"] = static_cast<double>(residentKb()) / 1024;
     state.counters["grid_heap_MB"] = heapMB() - before;
+    state.counters["text_MB"] = static_cast<double>(result.textBytes()) / (1024 * 1024);
     state.SetLabel(bt.method->caption);
 }
 BENCHMARK(BM_WriteOneMethod)->Arg(23)->Arg(28)->Arg(25)->Unit(benchmark::kMillisecond);

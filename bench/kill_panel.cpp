@@ -60,6 +60,17 @@ void BM_Every3DMethod(benchmark::State& state) {
 }
 BENCHMARK(BM_Every3DMethod)->Unit(benchmark::kMillisecond);
 
+// The first click of a method in a program just started: a new kill grid, and the first use of
+// the method's tables.
+void BM_SscFirstClick(benchmark::State& state) {
+    Setup s(data::kSSC, benchsupport::sscHistory(), 14);
+    const int index = static_cast<int>(state.range(0));
+    for (auto _ : state) kills::RunKillMethod(s.prog, index);
+    report(state, s, 1);
+    state.SetLabel(kills::FindKillMethod(index)->name);
+}
+BENCHMARK(BM_SscFirstClick)->Arg(2)->Arg(23)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // One method of each family over the SSC-sized history: sum-tail, span, combination and banker
 // kills, then three composite shapes (one value, five kills, three kill sets).
 void BM_SscMethod(benchmark::State& state) {

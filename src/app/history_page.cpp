@@ -169,7 +169,7 @@ void lookUpResults(Rebuild& c) {
     std::vector<int> missing;
     std::string key;
     for (int r = 1; r < c.rows; ++r) {
-        const std::string& type = c.grid.text(r, 4);
+        const std::string_view type = c.grid.text(r, 4);
         if (type == kGroup3 || type == kGroup6) {
             key.assign(c.grid.text(r, 1)).append(c.grid.text(r, 2));
             if (std::optional<bool> hit = lookup.find(key))

@@ -1,6 +1,10 @@
 #include "forms/grid.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+#include <functional>
+#include <ostream>
 #include <sstream>
 
 #include "forms/form.h"
@@ -8,13 +12,229 @@
 namespace forms {
 
 namespace {
-const std::string kEmpty;
+
+// Offsets and lengths in a slot, least significant byte first.
+std::size_t readBytes(const char* p, int n) {
+    std::size_t v = 0;
+    for (int i = n - 1; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(p[i]);
+    return v;
 }
+
+void writeBytes(char* p, std::size_t v, int n) {
+    for (int i = 0; i < n; ++i, v >>= 8) p[i] = static_cast<char>(v & 0xFF);
+}
+
+}  // namespace
+
+void PrintTo(CellText t, std::ostream* os) { *os << '"' << std::string_view(t) << '"'; }
+
+// Cell texts -----------------------------------------------------------------------------------
+
+std::string_view Grid::Column::at(std::size_t r) const {
+    if (isWide) {
+        if (r >= wide.size()) return {};
+        const Wide& w = wide[r];
+        const auto tag = static_cast<unsigned char>(w.b[7]);
+        return tag == kLong ? longText(w) : std::string_view(w.b, tag);
+    }
+    if (r >= narrow.size()) return {};
+    return {narrow[r].b, static_cast<unsigned char>(narrow[r].b[3])};
+}
+
+std::string_view Grid::Column::longText(const Wide& w) const {
+    std::size_t offset = readBytes(w.b, 5), length = readBytes(w.b + 5, 2);
+    if (length == kLengthInChars) {
+        length = readBytes(chars.data() + offset, 8);
+        offset += 8;
+    }
+    return {chars.data() + offset, length};
+}
+
+namespace {
+
+// Slots up to row r, the last one empty. Room for all rows of the grid is reserved at once (memory
+// only taken when written), and at least doubled, so that rows added one at a time do not copy the
+// slots each time. A grid filled from the top adds one slot at a time: push_back is the short way.
+template <typename Slot>
+void reach(std::vector<Slot>& slots, std::size_t r, std::size_t rows) {
+    if (slots.capacity() <= r) slots.reserve(std::max(rows, 2 * slots.capacity()));
+    if (r > slots.size()) slots.resize(r);
+    slots.push_back(Slot{});
+}
+
+// The bytes of a text of up to 7 bytes, the first in the lowest 8 bits. Built in a register and
+// stored whole: a slot put together byte by byte on the stack and then copied stalls the store.
+std::uint64_t textBits(std::string_view s) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const std::size_t n = s.size();
+    if (n == 0) return 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        if (n >= 4) {  // two loads of 4 bytes that overlap in the middle
+            std::uint32_t lo, hi;
+            std::memcpy(&lo, p, 4);
+            std::memcpy(&hi, p + n - 4, 4);
+            return lo | std::uint64_t{hi} << (8 * (n - 4));
+        }
+        return p[0] | std::uint64_t{p[n / 2]} << (8 * (n / 2)) | std::uint64_t{p[n - 1]} << (8 * (n - 1));
+    }
+    std::uint64_t v = 0;
+    for (std::size_t i = 0; i < n; ++i) v |= std::uint64_t{p[i]} << (8 * i);
+    return v;
+}
+
+// A slot holding the text of textBits, its length in the last byte.
+template <typename Slot>
+void store(Slot& slot, std::uint64_t bits, std::size_t length) {
+    const std::uint64_t v = bits | std::uint64_t{length} << (8 * (sizeof(Slot) - 1));
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(slot.b, &v, sizeof(Slot));
+    } else {
+        for (std::size_t i = 0; i < sizeof(Slot); ++i) slot.b[i] = static_cast<char>(v >> (8 * i));
+    }
+}
+
+}  // namespace
+
+void Grid::Column::set(std::size_t r, std::string_view s, std::size_t rows) {
+    if (s.size() > kWideText) {
+        if (!isWide) widen(rows);
+        if (r >= wide.size()) reach(wide, r, rows);
+        setLong(wide[r], s, r, rows);
+        return;
+    }
+    // Read before any slot moves: a short text may be a slot of this column.
+    const std::uint64_t bits = textBits(s);
+    if (!isWide && s.size() <= kNarrowText) {
+        if (r >= narrow.size()) {
+            if (s.empty()) return;  // rows after the last slot read empty
+            reach(narrow, r, rows);
+        }
+        store(narrow[r], bits, s.size());
+        return;
+    }
+    if (!isWide) widen(rows);
+    if (r >= wide.size()) {
+        if (s.empty()) return;
+        reach(wide, r, rows);
+    }
+    Wide& w = wide[r];
+    const bool wasLong = static_cast<unsigned char>(w.b[7]) == kLong;
+    if (wasLong) release(w);
+    store(w, bits, s.size());
+    if (wasLong) compactIfWasteful();
+}
+
+void Grid::Column::setLong(Wide& w, std::string_view s, std::size_t r, std::size_t rows) {
+    // A long text goes where the old one was when it fits there: a back-test run again writes the
+    // same issues into the same places.
+    if (static_cast<unsigned char>(w.b[7]) == kLong) {
+        const std::size_t offset = readBytes(w.b, 5), length = readBytes(w.b + 5, 2);
+        if (length != kLengthInChars && s.size() <= length) {
+            std::memmove(chars.data() + offset, s.data(), s.size());
+            garbage += length - s.size();
+            writeBytes(w.b + 5, s.size(), 2);
+            compactIfWasteful();
+            return;
+        }
+    }
+    // A text of this column's store moves when the store grows: append a copy of it.
+    const std::less<const char*> before;
+    if (!chars.empty() && !before(s.data(), chars.data()) && before(s.data(), chars.data() + chars.size())) {
+        const std::string copy(s);
+        setLong(w, copy, r, rows);
+        return;
+    }
+    release(w);
+    const std::size_t offset = chars.size(), lengthField = s.size() >= kLengthInChars ? kLengthInChars : s.size();
+    const std::size_t need = offset + s.size() + (lengthField == kLengthInChars ? 8 : 0);
+    if (need > chars.capacity()) {
+        // A grid filled from the top: reserve what its rows so far foretell for all rows, rather
+        // than doubling again and again (each time a copy and fresh memory to touch).
+        const std::size_t foretold = r >= 1024 ? offset / (r + 1) * rows / 8 * 9 : 0;
+        chars.reserve(std::max({need, 2 * chars.capacity(), foretold}));
+    }
+    if (lengthField == kLengthInChars) {
+        char length[8];
+        writeBytes(length, s.size(), 8);
+        chars.insert(chars.end(), length, length + 8);
+    }
+    chars.insert(chars.end(), s.begin(), s.end());
+    store(w, offset | std::uint64_t{lengthField} << 40, kLong);
+    compactIfWasteful();
+}
+
+void Grid::Column::release(const Wide& w) {
+    if (static_cast<unsigned char>(w.b[7]) != kLong) return;
+    std::size_t length = readBytes(w.b + 5, 2);
+    if (length == kLengthInChars) length = 8 + readBytes(chars.data() + readBytes(w.b, 5), 8);
+    garbage += length;
+}
+
+void Grid::Column::widen(std::size_t rows) {
+    wide.reserve(std::max(rows, narrow.size()));
+    for (const Narrow& n : narrow) {
+        Wide w{};
+        std::memcpy(w.b, n.b, kNarrowText);
+        w.b[7] = n.b[3];
+        wide.push_back(w);
+    }
+    std::vector<Narrow>().swap(narrow);
+    isWide = true;
+}
+
+// Compacting walks every slot: it waits until the garbage is both more than half of the store
+// and at least a byte a row, so that one long cell rewritten again and again does not walk a
+// million rows at each write.
+void Grid::Column::compactIfWasteful() {
+    if (garbage * 2 <= chars.size() || garbage < wide.size()) return;
+    std::vector<char> kept;
+    kept.reserve(chars.size() - garbage);
+    for (Wide& w : wide) {
+        if (static_cast<unsigned char>(w.b[7]) != kLong) continue;
+        const std::size_t offset = readBytes(w.b, 5);
+        std::size_t length = readBytes(w.b + 5, 2);
+        if (length == kLengthInChars) length = 8 + readBytes(chars.data() + offset, 8);
+        writeBytes(w.b, kept.size(), 5);
+        kept.insert(kept.end(), chars.begin() + static_cast<std::ptrdiff_t>(offset),
+                    chars.begin() + static_cast<std::ptrdiff_t>(offset + length));
+    }
+    chars.swap(kept);
+    garbage = 0;
+}
+
+void Grid::Column::resize(std::size_t rows) {
+    if (narrow.size() > rows) narrow.resize(rows);
+    if (wide.size() <= rows) return;
+    for (std::size_t r = rows; r < wide.size(); ++r) release(wide[r]);
+    wide.resize(rows);
+    compactIfWasteful();
+}
+
+void Grid::Column::erase(std::size_t r) {
+    if (r < narrow.size()) narrow.erase(narrow.begin() + static_cast<std::ptrdiff_t>(r));
+    if (r >= wide.size()) return;
+    release(wide[r]);
+    wide.erase(wide.begin() + static_cast<std::ptrdiff_t>(r));
+    compactIfWasteful();
+}
+
+// The slots and the store keep their memory for the texts written next.
+void Grid::Column::clear() {
+    narrow.clear();
+    wide.clear();
+    chars.clear();
+    garbage = 0;
+}
+
+std::size_t Grid::Column::bytes() const {
+    return narrow.capacity() * sizeof(Narrow) + wide.capacity() * sizeof(Wide) + chars.capacity();
+}
+
+// The grid ---------------------------------------------------------------------------------------
 
 Grid::Grid(std::string name, int index) : ControlOf(std::move(name), index), d_(std::make_shared<Data>()) {
     setBackColor(kWhite);
     d_->cells.resize(2);
-    for (auto& col : d_->cells) col.resize(2);
     d_->colWidths.assign(2, -1);
     d_->colAlign.assign(2, 0);
 }
@@ -76,7 +296,6 @@ void Grid::setCols(int n) {
     detach();
     int old = cols();
     d_->cells.resize(static_cast<std::size_t>(n));
-    for (int c = old; c < n; ++c) d_->cells[static_cast<std::size_t>(c)].resize(static_cast<std::size_t>(d_->rows));
     d_->colWidths.resize(static_cast<std::size_t>(n), -1);
     d_->colAlign.resize(static_cast<std::size_t>(n), 0);
     if (n < old && d_->styleIndex.size() > static_cast<std::size_t>(n)) {
@@ -105,19 +324,25 @@ void Grid::setFixedCols(int n) {
     gridChanged();
 }
 
-const std::string& Grid::text(int r, int c) const {
-    if (!inRange(r, c)) return kEmpty;
-    return d_->cells[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
+CellText Grid::text(int r, int c) const {
+    if (!inRange(r, c)) return {};
+    return CellText(d_->cells[static_cast<std::size_t>(c)].at(static_cast<std::size_t>(r)));
 }
 
-void Grid::setText(int r, int c, const std::string& s) {
+void Grid::setText(int r, int c, std::string_view s) {
     if (!inRange(r, c)) return;
     detach();
-    d_->cells[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] = s;
+    d_->cells[static_cast<std::size_t>(c)].set(static_cast<std::size_t>(r), s, static_cast<std::size_t>(d_->rows));
     gridChanged();
 }
 
-void Grid::addItem(const std::string& tabbed) {
+std::size_t Grid::textBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& col : d_->cells) bytes += col.bytes();
+    return bytes;
+}
+
+void Grid::addItem(std::string_view tabbed) {
     int r = rows();
     beginUpdate();
     setRows(r + 1);
@@ -134,7 +359,7 @@ void Grid::addItem(const std::string& tabbed) {
 void Grid::removeItem(int r) {
     if (r < 0 || r >= rows()) return;
     detach();
-    for (auto& col : d_->cells) col.erase(col.begin() + r);
+    for (auto& col : d_->cells) col.erase(static_cast<std::size_t>(r));
     for (auto& col : d_->styleIndex) {
         if (col.empty()) continue;
         release(col[static_cast<std::size_t>(r)]);
@@ -368,8 +593,7 @@ void Grid::setColAlignment(int c, int a) {
 
 void Grid::clear() {
     detach();
-    for (auto& col : d_->cells)
-        for (auto& s : col) std::string().swap(s);
+    for (auto& col : d_->cells) col.clear();
     forgetStyles();
     gridChanged();
 }

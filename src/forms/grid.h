@@ -1,5 +1,7 @@
 // The grid control: rows and columns of texts with per-cell colours and bold that read back.
-// Texts are kept in column vectors. Styles are few and repeat (a back-test marks millions of cells
+// Texts are kept per column in small slots: most cell texts (issues, numbers, kill digits, counts)
+// fit into the slot itself, longer ones lie in the column's character store (see Grid::Column).
+// Styles are few and repeat (a back-test marks millions of cells
 // in one green): each distinct style is stored once in a palette, and a column that has styled
 // cells keeps one 16-bit palette index per row, so a million marked cells cost about 2 MB. Copies
 // of a grid share their cells until one of them writes (copy on write).
@@ -9,13 +11,45 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <iosfwd>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "forms/control.h"
 
 namespace forms {
+
+// A cell's text as the grid holds it: a view of its bytes, valid until the grid is next changed.
+// It reads like the std::string a cell used to be: it converts to one, compares with strings and
+// literals, and concatenates.
+class CellText : public std::string_view {
+public:
+    constexpr CellText() = default;
+    constexpr explicit CellText(std::string_view v) : std::string_view(v) {}
+    operator std::string() const { return std::string(data(), size()); }
+    std::string str() const { return std::string(data(), size()); }
+    std::string substr(size_type pos = 0, size_type n = npos) const {
+        return std::string(std::string_view::substr(pos, n));
+    }
+
+    friend std::string operator+(const std::string& a, CellText b) { return join(a, b); }
+    friend std::string operator+(std::string&& a, CellText b) { return std::move(a.append(b)); }
+    friend std::string operator+(CellText a, const std::string& b) { return join(a, b); }
+    friend std::string operator+(const char* a, CellText b) { return join(a, b); }
+    friend std::string operator+(CellText a, const char* b) { return join(a, b); }
+    friend std::string operator+(CellText a, CellText b) { return join(a, b); }
+    // How a failed test shows a cell.
+    friend void PrintTo(CellText t, std::ostream* os);
+
+private:
+    static std::string join(std::string_view a, std::string_view b) {
+        std::string s;
+        s.reserve(a.size() + b.size());
+        return s.append(a).append(b);
+    }
+};
 
 class Grid : public ControlOf<Grid, Kind::Grid> {
 public:
@@ -31,13 +65,14 @@ public:
     void setFixedRows(int n);
     void setFixedCols(int n);
 
-    // Out of range: reads give empty text, writes do nothing.
-    const std::string& text(int r, int c) const;
-    void setText(int r, int c, const std::string& s);
+    // Out of range: reads give empty text, writes do nothing. A read stays valid until the grid is
+    // next changed; keep a std::string of it across changes.
+    CellText text(int r, int c) const;
+    void setText(int r, int c, std::string_view s);
     bool inRange(int r, int c) const { return r >= 0 && c >= 0 && r < rows() && c < cols(); }
 
     // Appends a row; the text holds the cells separated by tabs.
-    void addItem(const std::string& tabbed);
+    void addItem(std::string_view tabbed);
     void removeItem(int r);
 
     // Per-cell style. Cells without their own colour read the grid's defaults.
@@ -49,6 +84,8 @@ public:
     void setCellBold(int r, int c, bool b);
     bool hasCellStyle(int r, int c) const;
     std::size_t styledCellCount() const { return d_->styledCells; }
+    // Bytes the texts hold on the heap: slots and character stores, capacity included.
+    std::size_t textBytes() const;
 
     Colour cellDefaultBack() const { return d_->defaultBack; }
     Colour fixedBack() const { return d_->fixedBack; }
@@ -114,14 +151,52 @@ private:
         std::uint32_t value = 0;
         bool valid = false;
     };
+    // The texts of one column. A narrow slot of 4 bytes holds a text of up to 3 bytes, a wide one of
+    // 8 bytes a text of up to 7 (the last byte is the length) or else, marked by kLong, where the
+    // text lies in chars: 5 bytes of offset and 2 of length (kLengthInChars: 8 bytes before the text
+    // hold it). A column has narrow slots until a text longer than 3 bytes comes, wide ones after
+    // that (until the column is dropped). Slots reach only as far as the last row written: the rows
+    // after them read empty, so a column that was never written takes no memory, and filling a
+    // grid top-down touches each slot once. Replaced long texts leave garbage in chars, which is
+    // compacted when it is more than half of it.
+    struct Narrow {
+        char b[4];
+    };
+    struct Wide {
+        char b[8];
+    };
+    static constexpr std::size_t kNarrowText = 3, kWideText = 7;
+    static constexpr unsigned char kLong = 0x80;
+    static constexpr std::size_t kLengthInChars = 0xFFFF;
+    struct Column {
+        std::vector<Narrow> narrow;
+        std::vector<Wide> wide;
+        std::vector<char> chars;
+        std::size_t garbage = 0;  // bytes of chars that no slot refers to
+        bool isWide = false;
+
+        std::string_view at(std::size_t r) const;
+        void set(std::size_t r, std::string_view s, std::size_t rows);
+        void resize(std::size_t rows);
+        void erase(std::size_t r);
+        void clear();
+        std::size_t bytes() const;
+
+    private:
+        std::string_view longText(const Wide& w) const;
+        void setLong(Wide& w, std::string_view s, std::size_t r, std::size_t rows);
+        void release(const Wide& w);
+        void widen(std::size_t rows);
+        void compactIfWasteful();
+    };
     struct Data {
         int rows = 2;
         int fixedRows = 1, fixedCols = 1;
-        std::vector<std::vector<std::string>> cells;  // cells[col][row]
-        std::vector<Style> palette{Style{}};          // palette[0] is unused
-        std::vector<std::uint32_t> uses{0};           // cells using each palette entry
-        std::vector<StyleIndex> unused;               // entries whose uses fell to 0, each once
-        std::vector<bool> listed{false};              // the entry is in unused
+        std::vector<Column> cells;            // cells[col]
+        std::vector<Style> palette{Style{}};  // palette[0] is unused
+        std::vector<std::uint32_t> uses{0};   // cells using each palette entry
+        std::vector<StyleIndex> unused;       // entries whose uses fell to 0, each once
+        std::vector<bool> listed{false};      // the entry is in unused
         std::unordered_map<Style, StyleIndex, StyleHash> paletteIndex;
         std::vector<std::vector<StyleIndex>> styleIndex;  // [col][row]; empty: no styled cell in the column
         std::unordered_map<std::uint64_t, Style> overflow;

@@ -136,3 +136,169 @@ TEST(GridStyles, ACopyKeepsItsStylesWhenTheOriginalChanges) {
     EXPECT_EQ(g.styledCellCount(), 0u);
     EXPECT_EQ(copy.styledCellCount(), 1u);
 }
+
+// Texts ------------------------------------------------------------------------------------------
+
+namespace {
+
+// Every cell of the grid against the texts it should hold, rows[r][c].
+void expectTexts(const Grid& g, const std::vector<std::vector<std::string>>& rows) {
+    ASSERT_EQ(g.rows(), static_cast<int>(rows.size()));
+    for (int r = 0; r < g.rows(); ++r)
+        for (int c = 0; c < g.cols(); ++c)
+            ASSERT_EQ(g.text(r, c), rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]) << r << "," << c;
+}
+
+}  // namespace
+
+TEST(GridTexts, TextsOfEveryLengthReadBackAndReplaceEachOther) {
+    // Slots hold up to 3 bytes (narrow) or 7 (wide); longer texts lie in the column's store, those
+    // of 65535 bytes and more with their length in front.
+    const std::vector<std::string> texts = {"",
+                                            "7",
+                                            "123",
+                                            "1234",
+                                            "1234567",
+                                            "12345678",
+                                            "2007001今期预测",
+                                            std::string("a\0b\0c\0d\0e", 9),
+                                            std::string(65534, 'x'),
+                                            std::string(65535, 'y'),
+                                            std::string(70000, 'z')};
+    Grid g("g", -1);
+    g.setCols(2);
+    g.setRows(static_cast<int>(texts.size()));
+    std::vector<std::vector<std::string>> want(texts.size(), std::vector<std::string>(2));
+    // Each text in turn into every row of column 0, so each replaces each; column 1 stays narrow.
+    for (std::size_t shift = 0; shift < texts.size(); ++shift) {
+        SCOPED_TRACE(shift);
+        for (std::size_t r = 0; r < texts.size(); ++r) {
+            const std::string& t = texts[(r + shift) % texts.size()];
+            g.setText(static_cast<int>(r), 0, t);
+            want[r][0] = t;
+            g.setText(static_cast<int>(r), 1, t.substr(0, 3));
+            want[r][1] = t.substr(0, 3);
+        }
+        expectTexts(g, want);
+    }
+}
+
+TEST(GridTexts, ALongTextOverwrittenByAShortOneAndBack) {
+    Grid g("g", -1);
+    g.setRows(3);
+    g.setCols(1);
+    const std::string issue = "20000101001", longer = "20000101001-2", shorter = "2000010100";
+    for (const std::string& t : {issue, std::string("5"), issue, shorter, longer, std::string(""), longer}) {
+        g.setText(1, 0, t);
+        g.setText(2, 0, "next");
+        EXPECT_EQ(g.text(1, 0), t);
+        EXPECT_EQ(g.text(2, 0), "next");
+    }
+    // A cell copied from a cell of its own column, while the store grows under it.
+    g.setText(2, 0, longer);
+    for (int i = 0; i < 50; ++i) g.setText(i % 2 + 1, 0, g.text(2 - i % 2, 0) + "+");
+    EXPECT_EQ(g.text(1, 0).size(), longer.size() + 49);
+    EXPECT_EQ(g.text(2, 0), longer + std::string(50, '+'));
+}
+
+TEST(GridTexts, CopiesKeepTheirTextsAfterAWriteToEither) {
+    Grid g("g", -1);
+    g.setRows(3);
+    g.setCols(2);
+    g.setText(1, 0, "short");
+    g.setText(2, 0, "a text longer than a slot");
+    g.setText(1, 1, "12");
+    Grid copy = g;
+    copy.setText(2, 0, "the copy's own long text");
+    copy.setText(1, 1, "34");
+    expectTexts(g, {{"", ""}, {"short", "12"}, {"a text longer than a slot", ""}});
+    g.setText(1, 0, "the original's long text");
+    g.removeItem(2);
+    expectTexts(copy, {{"", ""}, {"short", "34"}, {"the copy's own long text", ""}});
+    expectTexts(g, {{"", ""}, {"the original's long text", "12"}});
+    Grid second = copy;
+    second.clear();
+    expectTexts(second, {{"", ""}, {"", ""}, {"", ""}});
+    expectTexts(copy, {{"", ""}, {"short", "34"}, {"the copy's own long text", ""}});
+}
+
+// Random writes, row removals, shrinking and growing, clearing and copies against a plain model.
+TEST(GridTexts, AnyMixOfChangesReadsLikeAGridOfStrings) {
+    Grid g("g", -1);
+    g.setCols(3);
+    g.setRows(40);
+    std::vector<std::vector<std::string>> want(40, std::vector<std::string>(3));
+    std::uint32_t seed = 12345;
+    auto next = [&seed](std::uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % n;
+    };
+    auto randomText = [&] {
+        const std::size_t length = next(4) == 0 ? next(40) : next(9);
+        std::string t;
+        for (std::size_t i = 0; i < length; ++i) t.push_back(static_cast<char>('a' + next(26)));
+        return t;
+    };
+    for (int step = 0; step < 20'000; ++step) {
+        const int rows = g.rows();
+        const auto op = next(1000);
+        if (rows > 0 && op < 960) {
+            const auto r = next(static_cast<std::uint32_t>(rows)), c = next(3);
+            if (op < 900) {
+                want[r][c] = randomText();
+                g.setText(static_cast<int>(r), static_cast<int>(c), want[r][c]);
+            } else {  // from a cell of the same column, which the write may move
+                const auto from = next(static_cast<std::uint32_t>(rows));
+                g.setText(static_cast<int>(r), static_cast<int>(c),
+                          g.text(static_cast<int>(from), static_cast<int>(c)));
+                want[r][c] = want[from][c];
+            }
+        } else if (rows > 0 && op < 975) {
+            const auto r = next(static_cast<std::uint32_t>(rows));
+            g.removeItem(static_cast<int>(r));
+            want.erase(want.begin() + r);
+        } else if (op < 990) {
+            const auto n = next(60);
+            g.setRows(static_cast<int>(n));
+            want.resize(n, std::vector<std::string>(3));
+        } else if (op < 993) {
+            g.clear();
+            for (auto& row : want) row.assign(3, "");
+        } else {
+            Grid copy = g;  // a copy that outlives writes to the original
+            g.setText(0, 0, "after the copy");
+            if (!want.empty()) want[0][0] = "after the copy";
+            copy.setText(0, 1, "only in the copy");
+            ASSERT_EQ(g.text(0, 1), want.empty() ? "" : want[0][1]);
+        }
+        ASSERT_NO_FATAL_FAILURE(expectTexts(g, want)) << "step " << step;
+    }
+}
+
+TEST(GridTexts, GarbageOfTheStoreIsCompactedAndShortTextsNeedNoStore) {
+    const int rows = 10'000;
+    Grid g("g", -1);
+    g.setCols(2);
+    g.setRows(rows);
+    for (int r = 0; r < rows; ++r) g.setText(r, 1, std::to_string(r % 1000));
+    const std::size_t narrow = g.textBytes();
+    EXPECT_LE(narrow, rows * 4u) << "texts of up to 3 bytes: a 4-byte slot each, no store";
+
+    for (int r = 0; r < rows; ++r) g.setText(r, 0, "2000010" + std::to_string(10000 + r));
+    const std::size_t full = g.textBytes();
+    for (int r = 0; r < rows; ++r) g.setText(r, 0, "2000010" + std::to_string(20000 + r));
+    EXPECT_EQ(g.textBytes(), full) << "a long text of the same length takes the old one's place";
+
+    // Replacing most long texts with short ones frees the store once half of it is garbage.
+    for (int r = 0; r < rows; r += 10)
+        for (int k = 1; k < 10; ++k) g.setText(r + k, 0, "x");
+    EXPECT_LT(g.textBytes(), full - rows * 8u);
+    for (int r = 0; r < rows; ++r)
+        ASSERT_EQ(g.text(r, 0), r % 10 == 0 ? "2000010" + std::to_string(20000 + r) : "x") << r;
+
+    g.setRows(1);
+    g.setRows(rows);
+    EXPECT_EQ(g.text(1, 0), "");
+    g.clear();
+    EXPECT_EQ(g.text(0, 0), "");
+}

@@ -27,7 +27,7 @@ struct DrawDigits {
     bool plain = false;
 };
 
-DrawDigits readDraw(const std::string& s) {
+DrawDigits readDraw(std::string_view s) {
     auto digit = [](unsigned char ch) { return ch >= '0' && ch <= '9' ? ch - '0' : 0; };
     if (s.size() == 3 && s.find_first_not_of("0123456789") == std::string::npos)
         return {(s[0] - '0') * 100 + (s[1] - '0') * 10 + (s[2] - '0'), true};
@@ -73,8 +73,8 @@ public:
             plain_[static_cast<std::size_t>(n)] = static_cast<std::uint16_t>(featureOf(m, text));
         }
     }
-    int of(const std::string& number, const DrawDigits& d) const {
-        return d.plain ? plain_[static_cast<std::size_t>(d.index)] : featureOf(method_, number);
+    int of(std::string_view number, const DrawDigits& d) const {
+        return d.plain ? plain_[static_cast<std::size_t>(d.index)] : featureOf(method_, std::string(number));
     }
 
 private:
@@ -196,11 +196,11 @@ Backtest ComputeBacktest(const forms::Grid& history, CoefficientTable table, int
     const Features features(m);
 
     bt.rows.resize(static_cast<std::size_t>(bt.draws) + 1);
-    const std::string* before = &history.text(0, 2);
-    DrawDigits previous = readDraw(*before);
-    int featureBefore = features.of(*before, previous);
+    const std::string_view before = history.text(0, 2);
+    DrawDigits previous = readDraw(before);
+    int featureBefore = features.of(before, previous);
     for (int r = 1; r <= bt.draws; ++r) {
-        const std::string& number = history.text(r, 2);
+        const std::string_view number = history.text(r, 2);
         DrawDigits drawn = readDraw(number);
         int feature = features.of(number, drawn);
         BacktestRow& row = bt.rows[static_cast<std::size_t>(r - 1)];
