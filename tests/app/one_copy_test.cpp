@@ -47,7 +47,10 @@ std::map<std::string, std::string> everything(const fs::path& folder) {
         const fs::file_status st = e.symlink_status();
         std::string& entry = out[e.path().lexically_relative(folder).string()];
         entry = std::to_string(static_cast<int>(st.type())) + " " + std::to_string(static_cast<int>(st.permissions()));
-        if (fs::is_regular_file(st)) entry += " " + platform::readFileOrEmpty(e.path());
+        if (fs::is_regular_file(st)) {
+            entry += ' ';
+            entry += platform::readFileOrEmpty(e.path());
+        }
     }
     return out;
 }

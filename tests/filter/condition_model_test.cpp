@@ -277,7 +277,9 @@ TEST_F(ConditionModel, SumTailSpanCodesGoThroughTheSingleNumberFrame) {
                 digitValue(*std::max_element(n.begin(), n.end())) - digitValue(*std::min_element(n.begin(), n.end()));
             int code = contains(kind, "和") ? (s + p) % 10 : std::abs(s - p);
             if (contains(kind, "积")) code = s * p % 10;
-            if (contains(value, "0" + std::to_string(code))) matched += n + " ";
+            std::string zeroCode = "0";  // appended, not joined: GCC 12 misreads the join as overlapping copies
+            zeroCode += std::to_string(code);
+            if (contains(value, zeroCode)) matched += n + " ";
         }
         std::string want6 = keep ? "" : l6, want3 = keep ? "" : l3;
         if (!matched.empty()) {

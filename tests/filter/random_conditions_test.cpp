@@ -94,7 +94,9 @@ TEST_F(RandomConditions, AgreeWithTheLiteralRules) {
         {1, 1, 2, 3,
          [&](const std::string& n) {
              int s = d(n, 0) + d(n, 1) + d(n, 2);
-             return (s < 10 ? "0" : "") + std::to_string(s);
+             std::string t = s < 10 ? "0" : "";  // appended, not joined (GCC 12's false -Wrestrict)
+             t += std::to_string(s);
+             return t;
          }},
         {2, 2, 4, 5, [&](const std::string& n) { return std::to_string((d(n, 0) + d(n, 1) + d(n, 2)) % 10); }},
         {3, 3, 6, 7,

@@ -35,7 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const fs::path dir = fuzzinput::folderWithFile("f0.txt", files[0]);
     std::vector<std::string> paths = {(dir / "f0.txt").string()};
     for (std::size_t i = 1; i < files.size(); ++i) {
-        const fs::path p = dir / ("f" + std::to_string(i) + ".txt");
+        std::string name = "f";  // appended, not joined (GCC 12's false -Wrestrict)
+        name += std::to_string(i);
+        name += ".txt";
+        const fs::path p = dir / name;
         std::ofstream(p, std::ios::binary) << files[i];
         paths.push_back(p.string());
     }
