@@ -110,7 +110,8 @@ struct Rebuild {
     // Without a base prediction the rows it would compute have no known result; the caches then
     // stay as they are, so that no unknown result is stored as a miss.
     bool resultsKnown = true;
-    std::string records;  // the cache records of rows 1 to rows - 1
+    std::string newText;  // NEW.TXT as built; its marker, records of rows 1 to rows - 1 and line end are DA1.TXT
+    std::size_t recordsAt = 0, recordsEnd = 0;
 };
 
 // Clears the grid and writes its headers and, for each record of the history text, the row's
@@ -167,8 +168,14 @@ void lookUpResults(Rebuild& c) {
     const ResultCacheLookup lookup(std::move(cache.lookupText), c.L);
 
     std::vector<int> missing;
-    std::string key;
+    std::string key, ahead;
+    const bool farTable = lookup.outgrowsCaches();
+    constexpr int kAhead = 16;  // rows between asking for a key's place in the lookup and reading it
     for (int r = 1; r < c.rows; ++r) {
+        if (farTable && r + kAhead < c.rows) {
+            ahead.assign(c.grid.text(r + kAhead, 1)).append(c.grid.text(r + kAhead, 2));
+            lookup.prefetch(ahead);
+        }
         const std::string_view type = c.grid.text(r, 4);
         if (type == kGroup3 || type == kGroup6) {
             key.assign(c.grid.text(r, 1)).append(c.grid.text(r, 2));
@@ -184,17 +191,23 @@ void lookUpResults(Rebuild& c) {
     c.guard.endBatch();
 }
 
-// NEW.TXT: its news part, the marker, the record of every row and the closing line.
+// NEW.TXT: its news part, the marker, the record of every row and the closing line. The text is
+// built once in a buffer of its final size (the records of a large history are megabytes).
 void rewriteNewTxt(Rebuild& c) {
-    c.records.reserve(static_cast<std::size_t>(c.rows) * static_cast<std::size_t>(c.L + 3));
+    const std::string endLine = platform::toGbk(kResultCacheEndLine);
+    std::string& text = c.newText;
+    text.reserve(c.prog.resultCacheNews.size() + c.marker.size() +
+                 static_cast<std::size_t>(c.rows) * static_cast<std::size_t>(c.L + 3) + endLine.size() + 4);
+    text.append(c.prog.resultCacheNews).append(c.marker);
+    c.recordsAt = text.size();
     for (int r = 1; r < c.rows; ++r) {
-        c.records.append(c.grid.text(r, 1)).append(c.grid.text(r, 2));
-        c.records.push_back(c.grid.text(r, 3) == kHit ? 'A' : 'B');
-        c.records.append("::");
+        text.append(c.grid.text(r, 1)).append(c.grid.text(r, 2));
+        text.push_back(c.grid.text(r, 3) == kHit ? 'A' : 'B');
+        text.append("::");
     }
-    if (c.resultsKnown)
-        platform::writeFileAtomic(c.newPath, c.prog.resultCacheNews + c.marker + c.records + "\r\n" +
-                                                 platform::toGbk(kResultCacheEndLine) + "\r\n");
+    c.recordsEnd = text.size();
+    text.append("\r\n").append(endLine).append("\r\n");
+    if (c.resultsKnown) platform::writeFileAtomic(c.newPath, text);
 }
 
 // The result panel shows the base of the newest issue; an empty history has no row for it.
@@ -209,7 +222,11 @@ void showNewestRow(Rebuild& c) {
 
 // DA1.TXT: the marker and the same records.
 void rewriteDa1Txt(Rebuild& c) {
-    if (c.resultsKnown) platform::writeFileAtomic(c.da1Path, c.marker + c.records + "\r\n");
+    // NEW.TXT's text holds exactly that behind its news part.
+    const std::size_t from = c.recordsAt - c.marker.size();
+    if (c.resultsKnown)
+        platform::writeFileAtomic(c.da1Path, std::string_view(c.newText).substr(from, c.recordsEnd + 2 - from));
+    c.newText = std::string();
 }
 
 }  // namespace

@@ -8,9 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <random>
-#include <sstream>
 
 #include "platform/gbk.h"
 
@@ -19,12 +17,29 @@ namespace platform {
 std::optional<std::string> readFile(const fs::path& p) {
     std::error_code ec;
     if (!fs::is_regular_file(p, ec)) return std::nullopt;
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return ss.str();
+    // Read straight into a buffer of the file's size: a history or cache of megabytes is copied
+    // once, not grown and copied again through a stream. A file that grows meanwhile is read to
+    // its end.
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    std::string out;
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) out.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t have = 0;
+    for (;;) {
+        if (have == out.size()) out.resize(out.size() + 65536);
+        const ssize_t n = ::read(fd, out.data() + have, out.size() - have);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        have += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    out.resize(have);
+    return out;
 }
 
 std::string readFileOrEmpty(const fs::path& p) { return readFile(p).value_or(std::string()); }
@@ -45,7 +60,7 @@ constexpr std::size_t kTemporaryTail = 11;  // ".tmp-" and the six characters of
 
 fs::path stagedPath(const fs::path& folder, const std::string& name) { return folder / ("." + name + kStagedSuffix); }
 
-bool writeAll(int fd, const std::string& bytes) {
+bool writeAll(int fd, std::string_view bytes) {
     const char* data = bytes.data();
     std::size_t left = bytes.size();
     while (left > 0) {
@@ -134,7 +149,7 @@ bool isTemporaryName(const std::string& name) {
 namespace {
 
 // writeFileAtomic with the mode of modeOf: a staged file of a group takes that of its target.
-bool writeAtomic(const fs::path& p, const std::string& bytes, const fs::path& modeOf) {
+bool writeAtomic(const fs::path& p, std::string_view bytes, const fs::path& modeOf) {
     fs::path tmp;
     int fd = createTemporary(p, modeOf, tmp);
     if (fd < 0) return false;
@@ -154,7 +169,7 @@ bool writeAtomic(const fs::path& p, const std::string& bytes, const fs::path& mo
 
 }  // namespace
 
-bool writeFileAtomic(const fs::path& p, const std::string& bytes) { return writeAtomic(p, bytes, p); }
+bool writeFileAtomic(const fs::path& p, std::string_view bytes) { return writeAtomic(p, bytes, p); }
 
 namespace {
 

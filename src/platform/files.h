@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -17,7 +18,7 @@ std::optional<std::string> readFile(const fs::path& p);
 // The bytes of a file; empty when it cannot be read.
 std::string readFileOrEmpty(const fs::path& p);
 // Writes the bytes atomically; false (old file intact) when any step fails.
-bool writeFileAtomic(const fs::path& p, const std::string& bytes);
+bool writeFileAtomic(const fs::path& p, std::string_view bytes);
 // Writes a file atomically through a writer that fills the empty temporary beside p by its path
 // (a library that opens the file itself) and tells whether it wrote it whole; the temporary is
 // then synced and renamed over p. False, with the old file intact and the temporary removed,

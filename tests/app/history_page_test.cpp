@@ -430,4 +430,28 @@ TEST(ResultCacheLookup, FindsWholeKeysOnlyWhereTheTextHoldsThem) {
     EXPECT_EQ(lookup.find("200705"), std::optional<bool>(false));  // other lengths: plain search
 }
 
+// A cache of an SSC-sized history: the table outgrows the processor's caches and is filled with
+// its slots fetched ahead. The first occurrence of a key still wins, whatever follows it.
+TEST(ResultCacheLookup, ALargeCacheKeepsTheFirstOccurrenceOfEveryKey) {
+    constexpr int kKeys = 200'000;
+    auto key = [](int i) { return std::to_string(2'000'000'000 + 7 * i); };
+    std::string text;
+    for (int i = 0; i < kKeys; ++i) {
+        text += key(i);
+        text += i % 3 == 0 ? "A::" : "B::";
+        if (i % 5 == 0) {  // a copy right behind with the other flag
+            text += key(i);
+            text += i % 3 == 0 ? "B::" : "A::";
+        }
+    }
+    app::ResultCacheLookup lookup(text, 10);
+    EXPECT_EQ(lookup.size(), static_cast<std::size_t>(kKeys));
+    for (int i = 0; i < kKeys; ++i) {
+        lookup.prefetch(key(i));
+        ASSERT_EQ(lookup.find(key(i)), std::optional<bool>(i % 3 == 0)) << key(i);
+    }
+    EXPECT_EQ(lookup.find(key(kKeys)), std::nullopt);
+    EXPECT_EQ(lookup.find("2000000001"), std::nullopt);
+}
+
 }  // namespace
