@@ -148,31 +148,6 @@ bool isTemporaryName(const std::string& name) {
 
 namespace {
 
-// writeFileAtomic with the mode of modeOf: a staged file of a group takes that of its target.
-bool writeAtomic(const fs::path& p, std::string_view bytes, const fs::path& modeOf) {
-    fs::path tmp;
-    int fd = createTemporary(p, modeOf, tmp);
-    if (fd < 0) return false;
-    bool ok = writeAll(fd, bytes);
-    step();
-    if (ok && ::fsync(fd) != 0) ok = false;
-    step();
-    if (::close(fd) != 0) ok = false;
-    if (ok) step();
-    if (ok && std::rename(tmp.c_str(), p.c_str()) != 0) ok = false;
-    if (!ok) {
-        std::error_code ec;
-        fs::remove(tmp, ec);
-    }
-    return ok;
-}
-
-}  // namespace
-
-bool writeFileAtomic(const fs::path& p, std::string_view bytes) { return writeAtomic(p, bytes, p); }
-
-namespace {
-
 // Gives a finished temporary its target's name only where none stands; false with EEXIST when
 // the name is taken.
 bool renameWhereFree(const fs::path& tmp, const fs::path& p) {
@@ -184,13 +159,13 @@ bool renameWhereFree(const fs::path& tmp, const fs::path& p) {
     return true;
 }
 
-// Fills a new temporary beside p, syncs and closes it and gives it p's name: over what stands
-// there, or only where nothing does. 1 done, 0 the name is taken, -1 failed; the temporary stays
-// only when done, and errno tells a failed file step.
-int writeThroughTemporary(const fs::path& p, const std::function<bool(int fd, const fs::path& tmp)>& fill,
-                          bool replace) {
+// Fills a new temporary beside p (with the mode of modeOf where that exists), syncs and closes it
+// and gives it p's name: over what stands there, or only where nothing does. 1 done, 0 the name is
+// taken, -1 failed; the temporary stays only when done, and errno tells a failed file step.
+int writeThroughTemporary(const fs::path& p, const std::function<bool(int fd, const fs::path& tmp)>& fill, bool replace,
+                          const fs::path& modeOf) {
     fs::path tmp;
-    int fd = createTemporaryBeside(p, tmp);
+    int fd = createTemporary(p, modeOf, tmp);
     if (fd < 0) return -1;
     bool ok = fill(fd, tmp);
     step();
@@ -211,7 +186,15 @@ int writeThroughTemporary(const fs::path& p, const std::function<bool(int fd, co
     return result;
 }
 
+// writeFileAtomic with the mode of modeOf: a staged file of a group takes that of its target.
+bool writeAtomic(const fs::path& p, std::string_view bytes, const fs::path& modeOf) {
+    return writeThroughTemporary(
+               p, [&](int fd, const fs::path&) { return writeAll(fd, bytes); }, true, modeOf) == 1;
+}
+
 }  // namespace
+
+bool writeFileAtomic(const fs::path& p, std::string_view bytes) { return writeAtomic(p, bytes, p); }
 
 bool writeFileAtomicBy(const fs::path& p, const std::function<bool(const fs::path& tmp)>& write) {
     return writeThroughTemporary(
@@ -220,12 +203,12 @@ bool writeFileAtomicBy(const fs::path& p, const std::function<bool(const fs::pat
                    step();
                    return write(tmp);
                },
-               true) == 1;
+               true, p) == 1;
 }
 
 int writeNewFileAtomic(const fs::path& p, const std::string& bytes) {
     return writeThroughTemporary(
-        p, [&](int fd, const fs::path&) { return writeAll(fd, bytes); }, false);
+        p, [&](int fd, const fs::path&) { return writeAll(fd, bytes); }, false, p);
 }
 
 bool writeFilesTogether(const fs::path& folder, const std::vector<NamedBytes>& files) {
