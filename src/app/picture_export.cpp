@@ -72,8 +72,7 @@ std::string captionOf(const forms::Form& f, const std::string& name, int index =
 // The keyword name: create the data root, say where it is and end the program.
 void makeDataRoot(Program& prog) {
     fs::path root = prog.session.dataRoot.empty() ? platform::dataHome() / "FernoData" : prog.session.dataRoot;
-    std::error_code ec;
-    fs::create_directories(root, ec);
+    platform::makeOwnFolder(root);
     std::string shown = root.string();
     while (shown.size() > 1 && shown.back() == '/') shown.pop_back();
     prog.host.message("设置自定义目录成功，请重新打开软件,数据目录位置" + shown, forms::Buttons::OK,

@@ -155,10 +155,8 @@ constexpr const char* kTempFolderMessage = "临时目录读取出错 请先重�
 constexpr const char* kUpdateQuestion = "请问是否现在更新开奖号,建议点  [是] ";
 constexpr const char* kHistoryPageHint = "请点击第2项:<<历史成绩查看>> 就可以使用软件了";
 
-void makeFolder(const fs::path& p) {
-    std::error_code ec;
-    fs::create_directory(p, ec);
-}
+// The folders below the data root are their owner's alone, as the data root is.
+void makeFolder(const fs::path& p) { ::mkdir(p.c_str(), 0700); }
 
 // The three files that the backup folder keeps, by their names in the data folder.
 std::vector<std::string> backedUpNames(const data::Session& s) {
@@ -257,8 +255,9 @@ bool showSplashAndMakeDataRoot(StartUp& c) {
 
     data::Session& s = c.s;
     s.dataRoot = platform::dataHome() / "FernoData";
-    std::error_code ec;
-    fs::create_directories(s.dataRoot, ec);
+    // The data root is its owner's alone: no other user reaches the data folders below it.
+    platform::makeOwnFolder(s.dataRoot);
+    platform::keepFolderToOwner(s.dataRoot);
     if (!platform::dirExists(s.dataRoot)) {
         c.host.message("无法创建数据文件夹 " + s.dataRoot.string(), forms::Buttons::OK, forms::Icon::Critical);
         c.host.quit(1);

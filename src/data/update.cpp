@@ -259,21 +259,22 @@ bool cutAndCheckParts(UpdateRun& r) {
     return true;
 }
 
+// The files and folders that the program keeps in the data folder for itself: its work files, the
+// proxy settings, the scratch and backup folders (the backup folder as the local and as the merged
+// settings name it) and the lock. No download takes their names.
+std::set<std::string> namesOfTheProgram(const SettingsTable& table, const SettingsTable& local) {
+    return {kDrawPageWorkFile,         kHistoryWorkFileName,      kProxyFileName, "QZQTEMP", platform::kFolderLockName,
+            table[kBackupFolderName], local[kBackupFolderName]};
+}
+
 // Whether the table keeps the downloaded container and index and the verification file (entries
 // 14, 15 and 18) under plain names of their own: distinct from each other and from every file
 // the program keeps in the data folder, the downloads' ".TEMP" names included. The next update
 // moves its downloads over the first two before the parts are checked, and the backups keep the
 // third beside the history and the settings.
 bool keepsFilesUnderNamesOfTheirOwn(const SettingsTable& table, const SettingsTable& local) {
-    std::set<std::string> taken = {"NEW.TXT",
-                                   "DA1.TXT",
-                                   "allsoft.htm",
-                                   kDrawPageWorkFile,
-                                   kHistoryWorkFileName,
-                                   kProxyFileName,
-                                   "QZQTEMP",
-                                   platform::kFolderLockName};
-    taken.insert({table[kHistoryFileName], table[kBackupFolderName], local[kBackupFolderName]});
+    std::set<std::string> taken = namesOfTheProgram(table, local);
+    taken.insert({"NEW.TXT", "DA1.TXT", "allsoft.htm", table[kHistoryFileName]});
     for (int kind : {kD3, kP3, kSSL, kSSC}) taken.insert(SettingsFileName(kind));
     for (const std::string& name : {table[kContainerFileName], table[kIndexFileName], table[kVerificationFileName],
                                     table[kContainerFileName] + ".TEMP", table[kIndexFileName] + ".TEMP"}) {
@@ -283,11 +284,27 @@ bool keepsFilesUnderNamesOfTheirOwn(const SettingsTable& table, const SettingsTa
     return true;
 }
 
+// Whether parts 2 to 4 replace only files that an update may bring: not one the program keeps for
+// itself, not the container or the index of this or the next update or their downloads, not the
+// settings file of another game (a folder without a per-game name is shared). Hidden names, the
+// program's own writes, were refused when the parts were cut.
+bool partsUnderNamesOfTheirOwn(const std::vector<UpdatePart>& parts, const SettingsTable& table,
+                               const SettingsTable& local, int lotteryKind) {
+    std::set<std::string> taken = namesOfTheProgram(table, local);
+    for (const SettingsTable* t : {&table, &local})
+        for (int entry : {kContainerFileName, kIndexFileName})
+            taken.insert({(*t)[entry], (*t)[entry] + ".TEMP"});
+    for (int kind : {kD3, kP3, kSSL, kSSC})
+        if (kind != lotteryKind) taken.insert(SettingsFileName(kind));
+    return std::none_of(parts.begin() + 1, parts.end(), [&](const UpdatePart& p) { return taken.count(p.name) > 0; });
+}
+
 // The settings as the merge leaves them: the table read from the settings file that the
 // installation leaves (a part, or the local file), the local entries put back, and the result
 // among the files to install. False after the damaged-download message when they would name
-// another history, which would fail the next start's check for good, or keep a download or the
-// verification file under the name of a data file.
+// another history, which would fail the next start's check for good, keep a download or the
+// verification file under the name of a data file, or install a part over a file that is not one
+// an update brings.
 bool mergeSettings(UpdateRun& r) {
     const Session& s = r.s;
     SettingsTable& table = r.table;
@@ -299,7 +316,8 @@ bool mergeSettings(UpdateRun& r) {
         ParseSettings(table, settingsPart->bytes);
     else if (auto local = platform::readFile(r.folder / settingsName))
         ParseSettings(table, *local);
-    if (table[kHistoryFileName] != r.parts.front().name || !keepsFilesUnderNamesOfTheirOwn(table, s.settings)) {
+    if (table[kHistoryFileName] != r.parts.front().name || !keepsFilesUnderNamesOfTheirOwn(table, s.settings) ||
+        !partsUnderNamesOfTheirOwn(r.parts, table, s.settings, s.lotteryKind)) {
         r.host.message(kDamagedDownloadMessage, Buttons::OK, Icon::Critical);
         return false;
     }
@@ -365,6 +383,9 @@ std::optional<std::vector<UpdatePart>> CutParts(const IndexLines& index, const s
         auto size = sizeOf(index[static_cast<std::size_t>(5 + k)]);
         const std::string& name = index[static_cast<std::size_t>(10 + k)];
         if (!size || !platform::isPlainName(name) || !names.insert(name).second) return std::nullopt;
+        // A hidden name is one of the program's own writes: a staged file would install a part
+        // over the checked and merged file staged under that name.
+        if (k > 1 && name.front() == '.') return std::nullopt;
         if (*size > static_cast<long long>(container.size()) - offset) return std::nullopt;
         parts.push_back({name, container.substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(*size))});
         offset += *size;

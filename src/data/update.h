@@ -42,8 +42,9 @@ struct UpdatePart {
 
 // Cuts the four parts from the container by the sizes of lines 6 to 9 and names them by lines 11
 // to 14. Nothing when the index is unusable: a size that is not a non-negative decimal integer,
-// sizes summing beyond the container, a name that is no single plain name, two equal names, or a
-// first part not named historyFileName.
+// sizes summing beyond the container, a name that is no single plain name, two equal names, a
+// hidden name (one of the program's own writes) for parts 2 to 4, or a first part not named
+// historyFileName.
 std::optional<std::vector<UpdatePart>> CutParts(const IndexLines& index, const std::string& container,
                                                 const std::string& historyFileName);
 // The number of the first part whose check value differs from its index line (1 to 4); 0 when

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "platform/folder_lock.h"
 #include "platform/gbk.h"
 
 namespace platform {
@@ -216,6 +217,9 @@ bool writeFilesTogether(const fs::path& folder, const std::vector<NamedBytes>& f
     for (const auto& f : files) {
         std::error_code ec;
         if (!isPlainName(f.name) || f.name.find_first_of("\r\n") != std::string::npos) return false;
+        // The names of the group's own writes: a file under one would be staged where another
+        // file of the group is staged, renamed over by it, or removed as a leftover.
+        if (isTemporaryName(f.name) || f.name == kGroupNote || f.name == kFolderLockName) return false;
         if (std::find(names.begin(), names.end(), f.name) != names.end()) return false;
         if (fs::is_directory(fs::symlink_status(folder / f.name, ec))) return false;
         names.push_back(f.name);
@@ -271,6 +275,20 @@ bool fileExists(const fs::path& p) {
 bool dirExists(const fs::path& p) {
     std::error_code ec;
     return fs::is_directory(p, ec);
+}
+
+bool makeOwnFolder(const fs::path& p) {
+    const fs::path folder = p.has_filename() ? p : p.parent_path();  // "a/b/" names the folder b
+    std::error_code ec;
+    if (folder.has_parent_path() && folder.parent_path() != folder) fs::create_directories(folder.parent_path(), ec);
+    ::mkdir(folder.c_str(), 0700);
+    return dirExists(folder);
+}
+
+void keepFolderToOwner(const fs::path& p) {
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return;
+    if ((st.st_mode & 077) != 0) ::chmod(p.c_str(), st.st_mode & 07700);
 }
 
 long long fileLength(const fs::path& p) {

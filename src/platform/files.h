@@ -37,7 +37,8 @@ struct NamedBytes {
 // target first, then a note naming them, then each is renamed over its target and the note goes.
 // A program stopped before the note leaves the old files; stopped after it, the next
 // finishInterruptedWrites completes the group. False, with nothing replaced, when a name is no
-// plain name or appears twice, a target is a folder, or a new file cannot be written.
+// plain name, appears twice or is a name of the program's own writes (a temporary or staged file,
+// the note, the lock file), a target is a folder, or a new file cannot be written.
 bool writeFilesTogether(const fs::path& folder, const std::vector<NamedBytes>& files);
 // Completes a group of writeFilesTogether that was stopped after its note, and removes what
 // stopped writes of the program left in the folder: temporary files and files of a group stopped
@@ -60,6 +61,14 @@ bool writeTextGbkAtomic(const fs::path& p, const std::string& utf8);
 
 bool fileExists(const fs::path& p);
 bool dirExists(const fs::path& p);
+// Makes a folder of the program's own (the data root and every folder below it) for its owner
+// alone: mode 0700 less the umask; the missing folders above it are made as any folder. An
+// existing folder is left as it is. True when a folder stands there afterwards.
+bool makeOwnFolder(const fs::path& p);
+// Takes from group and others every right on an existing folder of the program's own, where it is
+// a real folder (not a link) that this user owns: the data root of an earlier version was made
+// with the umask, open to any user who could then lock the data folder.
+void keepFolderToOwner(const fs::path& p);
 // File length in bytes, or -1 when it cannot be read.
 long long fileLength(const fs::path& p);
 

@@ -1,10 +1,17 @@
 // Two copies of the program on one data folder: a first copy, in a child process, held at each
 // file step of its start and of a save while a second copy starts here. The second copy must end
 // with one message and leave every file as it found it; a copy for another game runs beside it.
+#include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "app/assembly.h"
 #include "app/program.h"
@@ -66,6 +73,43 @@ protected:
         data::SaveHistory(s, first.host, data::ReadHistoryText(s) + "2026225123");
     }
 
+    // The game's data folder: the folder below the data home that holds the settings file.
+    fs::path dataFolder() const {
+        for (const auto& e : fs::recursive_directory_iterator(install.home))
+            if (e.path().filename() == "SET3DV90") return e.path().parent_path();
+        return {};
+    }
+
+    // The first copy in a child process, held in the middle of its save (its files staged) while
+    // whileHeld runs here; then it finishes the save and ends.
+    void heldInItsSave(const std::function<void()>& whileHeld) {
+        ASSERT_TRUE(testing_support::heldAtFileStep(
+            1 << 30,
+            [&] {
+                Copy first(install.programFolder);
+                first.host.answer(Answer::No);
+                first.start();
+                data::Session& s = first.prog->session;
+                const std::string history = data::ReadHistoryText(s) + kSavedDraw;
+                testing_support::fileStepsLeft = 7;  // held with its first file staged
+                data::SaveHistory(s, first.host, history);
+            },
+            whileHeld));
+    }
+
+    // A copy started after the first has ended finds its save whole.
+    void expectTheSaveOnDisk() {
+        Copy later(install.programFolder);
+        later.host.answer(Answer::No);
+        later.start();
+        EXPECT_FALSE(later.host.quitting());
+        EXPECT_TRUE(later.prog->session.startupDone) << "the next start failed the history check";
+        const std::string history = data::ReadHistoryText(later.prog->session);
+        EXPECT_TRUE(history.ends_with(kSavedDraw)) << "the first copy's save is lost";
+    }
+
+    static constexpr const char* kSavedDraw = "2026225123";
+
     void expectRefused(Copy& second) {
         ASSERT_EQ(second.host.messages.size(), 1u);
         EXPECT_EQ(second.host.messages[0].text, kAlreadyRunning);
@@ -119,6 +163,158 @@ TEST_F(OneCopyPerDataFolder, CopyForAnotherGameRunsBesideItAndTheFolderIsFreeAft
     later.start();
     EXPECT_FALSE(later.host.quitting()) << "the lock went with the first copy";
     EXPECT_TRUE(later.prog->session.startupDone);
+}
+
+TEST_F(OneCopyPerDataFolder, SecondCopyIsRefusedWhateverIsDoneToALockFileInTheFolder) {
+    // Clean-up and sync tools delete, replace and link files of a folder; the lock must not go
+    // with them.
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& lock)> change;
+    };
+    const fs::path elsewhere = install.root / "elsewhere";
+    const std::vector<Case> cases = {
+        {"deleted", [](const fs::path& lock) { fs::remove(lock); }},
+        {"renamed over",
+         [](const fs::path& lock) {
+             ASSERT_TRUE(platform::writeFileAtomic(lock.parent_path() / "other", "x"));
+             fs::rename(lock.parent_path() / "other", lock);
+         }},
+        {"replaced by a folder",
+         [](const fs::path& lock) {
+             fs::remove(lock);
+             fs::create_directory(lock);
+         }},
+        {"replaced by a link",
+         [&](const fs::path& lock) {
+             fs::remove(lock);
+             ASSERT_TRUE(platform::writeFileAtomic(elsewhere, "x"));
+             fs::create_symlink(elsewhere, lock);
+         }},
+        {"replaced by a link to nowhere",
+         [&](const fs::path& lock) {
+             fs::remove(lock);
+             fs::create_symlink(install.root / "nowhere", lock);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("the lock file ") + c.what + " while the first copy saves");
+        fs::remove_all(install.home);
+        heldInItsSave([&] {
+            c.change(dataFolder() / ".lock");
+            Copy second(install.programFolder);
+            second.start();
+            expectRefused(second);
+        });
+        expectTheSaveOnDisk();
+    }
+}
+
+TEST_F(OneCopyPerDataFolder, LinkInTheLockFilesPlaceBeforeAnyCopyRuns) {
+    {
+        Copy once(install.programFolder);
+        once.host.answer(Answer::No);
+        once.start();
+    }
+    const fs::path lock = dataFolder() / ".lock";
+    fs::remove(lock);
+    fs::create_symlink(install.root / "nowhere", lock);
+    heldInItsSave([&] {
+        Copy second(install.programFolder);
+        second.start();
+        expectRefused(second);
+    });
+    expectTheSaveOnDisk();
+}
+
+// Another local user opens and locks whatever of the data home it can reach, in a child process
+// under its own user and group ids, and holds it while the owner starts here.
+void heldByAnotherUser(const fs::path& home, bool onlyTheLockFile, const std::function<void()>& whileHeld) {
+    int ready[2], done[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(done), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(ready[0]);
+        ::close(done[1]);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+        std::vector<int> held;
+        auto lockAll = [&](const fs::path& p, bool folder) {
+            const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
+            if (fd < 0) return;
+            ::flock(fd, LOCK_EX | LOCK_NB);
+            struct flock range {};
+            range.l_type = F_RDLCK;
+            range.l_whence = SEEK_SET;
+            if (!folder) ::fcntl(fd, F_OFD_SETLK, &range);
+            held.push_back(fd);
+        };
+        std::error_code ec;
+        for (auto it = fs::recursive_directory_iterator(home, fs::directory_options::skip_permission_denied, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+            const bool folder = it->is_directory(ec);
+            if (onlyTheLockFile ? it->path().filename() == ".lock" : true) lockAll(it->path(), folder);
+            // A lock file of its own where it may create one.
+            if (folder && !onlyTheLockFile) lockAll(it->path() / ".lock", false);
+        }
+        char c = 'r';
+        if (::write(ready[1], &c, 1) != 1) ::_exit(3);
+        (void)!::read(done[0], &c, 1);
+        ::_exit(held.empty() ? 4 : 0);
+    }
+    ::close(ready[1]);
+    ::close(done[0]);
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1) << "the other user's process could not start";
+    whileHeld();
+    ::close(done[1]);
+    ::close(ready[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 2 && WEXITSTATUS(status) != 3);
+}
+
+TEST_F(OneCopyPerDataFolder, AnotherUserCannotKeepTheOwnerFromStarting) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to run a process under another user id";
+    // Folders that any user may walk through, as a home folder under the umask 022 is.
+    fs::permissions(install.root, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                      fs::perms::others_read | fs::perms::others_exec);
+    auto firstStart = [&] {
+        fs::remove_all(install.home);
+        Copy once(install.programFolder);
+        once.host.answer(Answer::No);
+        once.start();
+        ASSERT_TRUE(once.prog->session.startupDone);
+        ::chmod(install.home.c_str(), 0755);
+    };
+    auto ownerStarts = [&] {
+        Copy owner(install.programFolder);
+        owner.host.answer(Answer::No);
+        owner.start();
+        EXPECT_FALSE(owner.host.quitting());
+        EXPECT_TRUE(owner.prog->session.startupDone) << "the other user kept the owner out";
+    };
+
+    {
+        SCOPED_TRACE("the folders as the program makes them");
+        firstStart();
+        heldByAnotherUser(install.home, false, ownerStarts);
+    }
+    {
+        // An earlier version made its folders with the umask and the lock file readable by all.
+        SCOPED_TRACE("an earlier version's folders and lock file");
+        firstStart();
+        for (const auto& e : fs::recursive_directory_iterator(install.home))
+            if (e.is_directory()) ::chmod(e.path().c_str(), 0755);
+        ::chmod(install.home.c_str(), 0755);
+        ::chmod((install.home / "FernoData").c_str(), 0755);
+        const fs::path lock = dataFolder() / ".lock";
+        ASSERT_TRUE(platform::writeFileAtomic(lock, ""));
+        ::chmod(lock.c_str(), 0644);
+        heldByAnotherUser(install.home, true, ownerStarts);
+        EXPECT_EQ(fs::status(install.home / "FernoData").permissions() & fs::perms::all, fs::perms::owner_all)
+            << "the data root is the owner's alone from this start on";
+    }
 }
 
 }  // namespace

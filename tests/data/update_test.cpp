@@ -29,6 +29,12 @@ void nameInSettings(Publication& p, int entry, const std::string& name) {
 }
 void nameHistory(Publication& p, const std::string& name) { nameInSettings(p, kHistoryFileName, name); }
 
+// Part k (from 0) installs under the given name.
+void namePart(Publication& p, std::size_t k, const std::string& name) {
+    p.parts[k].name = name;
+    p.seal(CheckSalt(kD3));
+}
+
 }  // namespace
 
 TEST(OnlineUpdate, InstallsThePartsAndKeepsTheLocalEntries) {
@@ -323,6 +329,32 @@ TEST(OnlineUpdate, DamagedIndexOrPartInstallsNothing) {
          [](Publication& p) { nameInSettings(p, kVerificationFileName, "SETP3V90"); }},
         {"the index under the name of a group's note",
          [](Publication& p) { nameInSettings(p, kIndexFileName, ".replace-together"); }},
+        // A part may install only what an update brings: not over the staged merged settings, the
+        // lock, a temporary, a file the program keeps for itself, the downloads or another game's
+        // settings.
+        {"a raw settings part staged where the merged settings are staged",
+         [](Publication& p) {
+             SettingsTable raw;
+             ParseSettings(raw, p.parts[1].bytes);
+             raw[kHistoryFileName] = "SET3DV90";
+             p.parts = {p.parts[0], {".SET3DV90.staged", SettingsFileBytes(raw)}, p.parts[1], p.parts[3]};
+             p.seal(CheckSalt(kD3));
+         }},
+        {"a part under the lock's name", [](Publication& p) { namePart(p, 2, ".lock"); }},
+        {"a part under the name of a group's note", [](Publication& p) { namePart(p, 3, ".replace-together"); }},
+        {"a part under a temporary's name", [](Publication& p) { namePart(p, 2, ".NEW.TXT.tmp-Ab12Cd"); }},
+        {"a part under a hidden name", [](Publication& p) { namePart(p, 2, ".check3dV70"); }},
+        {"a part under the proxy file's name", [](Publication& p) { namePart(p, 2, "server"); }},
+        {"a part under the draw page's work file", [](Publication& p) { namePart(p, 3, "te5"); }},
+        {"a part under the history's work file", [](Publication& p) { namePart(p, 2, "TEMP5977984584521478"); }},
+        {"a part under the container's name", [](Publication& p) { namePart(p, 2, "ALL3DV70.JPG"); }},
+        {"a part under the index's download name", [](Publication& p) { namePart(p, 3, "SETALL3DV70.JPG.TEMP"); }},
+        {"a part under the next container's name",
+         [](Publication& p) {
+             nameInSettings(p, kContainerFileName, "ALL3DV71.JPG");
+             namePart(p, 2, "ALL3DV71.JPG");
+         }},
+        {"a part under another game's settings", [](Publication& p) { namePart(p, 2, "SETP3V90"); }},
         {"a container name with a folder",
          [](Publication& p) { nameInSettings(p, kContainerFileName, "sub/ALL3DV70.JPG"); }},
         {"no verification file name", [](Publication& p) { nameInSettings(p, kVerificationFileName, ""); }},

@@ -148,6 +148,32 @@ TEST(Files, GroupStoppedAtAnyStepIsFinishedOrUndoneAndOtherFilesStay) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(Files, GroupUnderANameOfTheProgramsOwnWritesReplacesNothing) {
+    // A file named as another's staged file would be renamed over it, and then over its target;
+    // one named as a temporary, the note or the lock would be taken by the program's own steps.
+    namespace fs = std::filesystem;
+    auto dir = fs::temp_directory_path() / ("ferno_group_names_" + std::to_string(::getpid()));
+    const std::vector<std::vector<NamedBytes>> groups = {
+        {{".a.staged", "raw"}, {"a", "checked"}},
+        {{"a", "checked"}, {".a.staged", "raw"}},
+        {{"a", "new"}, {".b.staged", "x"}},
+        {{"a", "new"}, {".a.tmp-Ab12Cd", "x"}},
+        {{"a", "new"}, {".replace-together", "a\n"}},
+        {{"a", "new"}, {".lock", "x"}},
+    };
+    for (const auto& group : groups) {
+        SCOPED_TRACE(group[0].name + " " + group[1].name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        ASSERT_TRUE(writeFileAtomic(dir / "a", "old"));
+        EXPECT_FALSE(writeFilesTogether(dir, group));
+        std::map<std::string, std::string> files;
+        for (auto& e : fs::directory_iterator(dir)) files[e.path().filename().string()] = readFileOrEmpty(e.path());
+        EXPECT_EQ(files, (std::map<std::string, std::string>{{"a", "old"}}));
+    }
+    fs::remove_all(dir);
+}
+
 TEST(Files, ReplacementKeepsTheFilesModeAndANewFileFollowsTheUmask) {
     namespace fs = std::filesystem;
     auto dir = fs::temp_directory_path() / ("ferno_modes_" + std::to_string(::getpid()));
