@@ -180,10 +180,12 @@ Fault inflateMember(const Archive& zip, std::uint64_t at, const Member& m, Membe
     std::vector<unsigned char> in(kChunk), out(kChunk);
     std::uint64_t left = m.packed;
     int rc = Z_OK;
-    bool readFailed = false;
+    bool readFailed = false, outputFull = false;
     while (rc == Z_OK) {
-        if (z.avail_in == 0) {
-            if (left == 0) break;  // the packed bytes end before the deflated stream
+        // With the packed bytes all taken, a call that filled the output may have left output
+        // pending: inflate again before the stream counts as cut short.
+        if (z.avail_in == 0 && left == 0 && !outputFull) break;  // the packed bytes end before the stream
+        if (z.avail_in == 0 && left > 0) {
             const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(left, kChunk));
             if (!zip.read(at, in.data(), n)) {
                 readFailed = true;
@@ -197,6 +199,7 @@ Fault inflateMember(const Archive& zip, std::uint64_t at, const Member& m, Membe
         z.next_out = out.data();
         z.avail_out = static_cast<uInt>(out.size());
         rc = inflate(&z, Z_NO_FLUSH);
+        outputFull = z.avail_out == 0;
         scan.add(out.data(), out.size() - z.avail_out);
     }
     const bool whole = rc == Z_STREAM_END && z.avail_in == 0 && left == 0;

@@ -117,6 +117,13 @@ TEST(WorkbookFault, WholeWorkbooksPass) {
     const auto fault = workbookFault(dir / "small.xlsx", kGoodSheet);
     EXPECT_FALSE(fault) << *fault;
 
+    // A member whose last packed bytes are taken while a chunk of its output is still pending.
+    std::vector<Part> pending = goodParts();
+    pending.push_back({"xl/run.bin", std::string(65'537, 'a')});
+    ASSERT_TRUE(writeFileAtomic(dir / "pending.xlsx", zipOf(pending)));
+    const auto pendingFault = workbookFault(dir / "pending.xlsx", kGoodSheet);
+    EXPECT_FALSE(pendingFault) << *pendingFault;
+
     // The library's own, with a sheet part of many chunks whose boundaries cut tags.
     TextSheet sheet{"sheet", 0xFFFF99, 20'000, 9,
                     [](std::size_t r, int c, std::string& out) { out = c == 3 ? "" : std::to_string(r * 9 + c); }};
