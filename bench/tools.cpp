@@ -1,10 +1,13 @@
 // The tools at the sizes people use them: the direct-mode set operation over ten number files of
 // 1000 numbers, the filter-combination report for N = 5 over 10,000 verification rows, and the
-// colouring and spreadsheet export of a kill result grid as long as the shipped 3D history.
+// colouring and spreadsheet export of a kill result grid as long as the shipped 3D history, and the
+// export alone of grids of 100,000 and 1,000,000 rows, with the read-back of the written workbook.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -15,9 +18,11 @@
 #include "app/presets.h"
 #include "app/program.h"
 #include "app/startup.h"
+#include "forms/grid.h"
 #include "numbers/digits.h"
 #include "numbers/grid_export.h"
 #include "platform/files.h"
+#include "platform/zip_check.h"
 #include "support/bench_support.h"
 #include "tools/analysis.h"
 #include "tools/analysis_report.h"
@@ -169,9 +174,77 @@ void BM_ColourAndExportKillGrid(benchmark::State& state) {
     state.counters["rss_growth_MB"] = static_cast<double>(residentKb() - before) / 1024;
 }
 
+// A grid of `rows` data rows of nine columns as the kill grid has: the issue, the draw and seven
+// small counts.
+void fillExportGrid(forms::Grid& grid, int rows) {
+    grid.setCols(9);
+    grid.setRows(rows + 1);
+    grid.setText(0, 0, "期号");
+    grid.setText(0, 1, "开奖号");
+    for (int c = 2; c < 9; ++c) grid.setText(0, c, "方法" + std::to_string(c - 1));
+    for (int r = 1; r <= rows; ++r) {
+        grid.setText(r, 0, std::to_string(2'000'000 + r));
+        grid.setText(r, 1, threeDigits(static_cast<unsigned>(r) * 7919u));
+        for (int c = 2; c < 9; ++c) grid.setText(r, c, std::to_string((r + c) % 7));
+    }
+}
+
+// Runs work once per iteration; returns the most that resident memory grew during one, in KiB.
+long runWithPeakGrowth(benchmark::State& state, const std::function<void()>& work) {
+    long growthKb = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const long before = residentKb();
+        benchsupport::resetPeakResident();
+        state.ResumeTiming();
+        work();
+        growthKb = std::max(growthKb, benchsupport::peakResidentKb() - before);
+    }
+    return growthKb;
+}
+
+// The export alone, read-back of the written workbook included.
+void BM_ExportGrid(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    Setup s("export");
+    forms::Grid grid("MSFV5", -1);
+    fillExportGrid(grid, rows);
+    const fs::path book = s.dir / "grid.xlsx";
+    const long growthKb = runWithPeakGrowth(state, [&] { numbers::ExportGridToExcel(s.host, book.string(), grid); });
+    if (platform::fileLength(book) <= 0) state.SkipWithError("no workbook was written");
+    state.SetItemsProcessed(state.iterations() * rows);  // rows/s
+    state.SetBytesProcessed(state.iterations() * platform::fileLength(book));
+    state.counters["rows"] = rows;
+    state.counters["workbook_MB"] = static_cast<double>(platform::fileLength(book)) / (1024 * 1024);
+    state.counters["peak_growth_MB"] = static_cast<double>(growthKb) / 1024;
+}
+
+// The read-back alone: what checking an exported workbook adds to the export.
+void BM_CheckExportedWorkbook(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    Setup s("check");
+    const fs::path book = s.dir / "grid.xlsx";
+    {
+        forms::Grid grid("MSFV5", -1);
+        fillExportGrid(grid, rows);
+        numbers::ExportGridToExcel(s.host, book.string(), grid);
+    }
+    const platform::ExpectedSheet sheet{"xl/worksheets/sheet1.xml", static_cast<std::size_t>(rows) + 1,
+                                        (static_cast<std::size_t>(rows) + 1) * 9};
+    const long growthKb = runWithPeakGrowth(state, [&] {
+        if (platform::workbookFault(book, sheet)) state.SkipWithError("the exported workbook is not whole");
+    });
+    state.SetItemsProcessed(state.iterations() * rows);  // rows/s
+    state.SetBytesProcessed(state.iterations() * platform::fileLength(book));
+    state.counters["rows"] = rows;
+    state.counters["peak_growth_MB"] = static_cast<double>(growthKb) / 1024;
+}
+
 }  // namespace
 
 BENCHMARK(BM_CombineDirectTenFiles)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilterCombinationReport)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ColourAndExportKillGrid)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ExportGrid)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CheckExportedWorkbook)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_MAIN();

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/files.h"
+#include "platform/zip_check.h"
 
 namespace platform {
 
@@ -43,29 +44,57 @@ lxw_error fill(lxw_workbook* wb, const TextSheet& sheet) {
     return LXW_NO_ERROR;
 }
 
+// The sheet part as fill writes it: each row of cells, each cell with a format, so an empty text
+// too is a cell of its own.
+ExpectedSheet expectedSheet(const TextSheet& sheet) {
+    const std::size_t rows = sheet.cols > 0 ? sheet.rows : 0;
+    return {"xl/worksheets/sheet1.xml", rows, rows * static_cast<std::size_t>(sheet.cols)};
+}
+
+// The errors with which a write fails for want of room or of a working disk.
+bool isStorageErrno(int e) { return e == ENOSPC || e == EFBIG || e == EDQUOT || e == EIO; }
+
 }  // namespace
 
 std::optional<WorkbookError> writeTextWorkbook(const fs::path& path, const TextSheet& sheet) {
     lxw_error failed = LXW_NO_ERROR;
+    int cutShort = 0;  // the errno of a workbook that closed without error but is not whole
     // The library writes the file when it closes the workbook; after a failed fill that file is
     // incomplete and goes with the temporary. Rows are written in order, so the library keeps one
     // row in memory at a time, with its texts inline in the cells rather than in a shared table.
     const bool written = writeFileAtomicBy(path, [&](const fs::path& tmp) {
+        // The library keeps the rows and the parts in temporary files of its own, removed as soon
+        // as they are opened; beside the export they take room where the export goes.
+        std::string tmpdir = tmp.parent_path().string();
         lxw_workbook_options options = {};
         options.constant_memory = LXW_TRUE;
+        options.tmpdir = tmpdir.data();
+        errno = 0;
         lxw_workbook* wb = workbook_new_opt(tmp.c_str(), &options);
         if (!wb) {
             failed = LXW_ERROR_MEMORY_MALLOC_FAILED;
             return false;
         }
+        // The errno of a failed write to the library's files, where the library leaves one: it
+        // clears errno while it closes the workbook.
         const lxw_error filled = fill(wb, sheet);
+        const int leftByFill = errno;
         const lxw_error closed = workbook_close(wb);
+        const int leftByWrites = isStorageErrno(errno) ? errno : leftByFill;
         failed = filled != LXW_NO_ERROR ? filled : closed;
-        return failed == LXW_NO_ERROR;
+        if (failed != LXW_NO_ERROR) return false;
+        // The library does not check its writes to those files, so a full disk can cut the
+        // workbook short with no error; it is read back before it replaces anything.
+        if (workbookFault(tmp, expectedSheet(sheet))) {
+            cutShort = isStorageErrno(leftByWrites) ? leftByWrites : EIO;
+            return false;
+        }
+        return true;
     });
     const int e = errno;
     if (written) return std::nullopt;
-    return failed != LXW_NO_ERROR ? lxwError(failed) : errnoError(e);
+    if (failed != LXW_NO_ERROR) return lxwError(failed);
+    return errnoError(cutShort != 0 ? cutShort : e);
 }
 
 }  // namespace platform

@@ -27,8 +27,10 @@ struct TextSheet {
     std::function<void(std::size_t row, int col, std::string& out)> cell;
 };
 
-// Writes the workbook to a temporary file beside path and renames it over path, so a failure
-// leaves whatever stood at path in place. Nothing on success.
+// Writes the workbook to a temporary file beside path, reads it back and renames it over path only
+// when it is whole, so a failure leaves whatever stood at path in place. Nothing on success. A
+// workbook that a failed write cut short gives the errno of that write when it tells a full or
+// failing disk (ENOSPC, EFBIG, EDQUOT, EIO), else EIO.
 std::optional<WorkbookError> writeTextWorkbook(const std::filesystem::path& path, const TextSheet& sheet);
 
 }  // namespace platform

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <regex>
 
 #include "numbers/grid_export.h"
@@ -31,6 +35,41 @@ forms::Grid makeGrid(const std::vector<std::vector<std::string>>& rows) {
     for (int r = 0; r < g.rows(); ++r)
         for (int c = 0; c < g.cols(); ++c) g.setText(r, c, rows[r][c]);
     return g;
+}
+
+// The message texts and icons that an export shows in a child process whose files may not grow
+// past limitBytes, as a full disk stops them.
+std::vector<std::pair<forms::Icon, std::string>> exportUnderFileSizeLimit(const std::filesystem::path& path,
+                                                                          const forms::Grid& grid, rlim_t limitBytes) {
+    int out[2];
+    if (::pipe(out) != 0) return {};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(out[0]);
+        ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the process
+        const rlimit limit{limitBytes, limitBytes};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        testing_support::ScriptedHost host;
+        ExportGridToExcel(host, path.string(), grid);
+        std::string report;
+        for (const auto& m : host.messages) {
+            report += static_cast<char>('0' + static_cast<int>(m.icon));
+            report += m.text;
+            report += '\0';
+        }
+        (void)!::write(out[1], report.data(), report.size());
+        ::_exit(0);
+    }
+    ::close(out[1]);
+    std::string report;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;) report.append(buf, static_cast<std::size_t>(n));
+    ::close(out[0]);
+    ::waitpid(pid, nullptr, 0);
+    std::vector<std::pair<forms::Icon, std::string>> messages;
+    for (std::size_t at = 0, end; (end = report.find('\0', at)) != std::string::npos; at = end + 1)
+        messages.emplace_back(static_cast<forms::Icon>(report[at] - '0'), report.substr(at + 1, end - at - 1));
+    return messages;
 }
 
 }  // namespace
@@ -153,4 +192,41 @@ TEST(ExportGridToExcel, StoppedAtAnyPointLeavesTheOldFileAndOnlyTemporariesTheCl
                               }};
     EXPECT_TRUE(testing_support::killedAtFileStep(1000, [&] { platform::writeTextWorkbook(path, sheet); }));
     expectOnlyTheOldFile();
+}
+
+// The library keeps the sheet's rows and the workbook's parts in temporary files and does not tell
+// when a write to them fails; a full disk must not leave a cut workbook in place of the old file.
+TEST(ExportGridToExcel, WritesCutShortByAFullDiskReportAndKeepTheOldFile) {
+    std::vector<std::vector<std::string>> cells{
+        {"期号", "开奖号", "方法1", "方法2", "方法3", "方法4", "方法5", "方法6", "方法7"}};
+    for (int r = 1; r < 20'000; ++r) {
+        cells.push_back({std::to_string(2'000'000 + r), std::to_string(r % 1000)});
+        for (int c = 2; c < 9; ++c) cells.back().push_back(std::to_string((r + c) % 7));
+    }
+    const forms::Grid grid = makeGrid(cells);
+    const std::string fileTooLarge = "未知错误！ \r\n\r\n" + std::to_string(EFBIG) + ":" + std::strerror(EFBIG) + " ";
+    struct Case {
+        const char* what;
+        rlim_t limit;
+        bool libraryTells;  // the workbook file itself cannot grow, and the library reports that
+    };
+    for (const Case& c : {Case{"the sheet's rows cut", 1 << 20, false}, Case{"the theme part cut too", 6 << 10, false},
+                          Case{"the workbook file cut", 600, true}}) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        const auto path = dir / "old.xlsx";
+        ASSERT_TRUE(platform::writeFileAtomic(path, "old file"));
+
+        const auto messages = exportUnderFileSizeLimit(path, grid, c.limit);
+
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].first, forms::Icon::Exclamation);
+        EXPECT_TRUE(std::regex_match(messages[0].second, std::regex("未知错误！ \r\n\r\n-?\\d+:[^\r\n]+ ")))
+            << messages[0].second;
+        if (!c.libraryTells) {
+            EXPECT_EQ(messages[0].second, fileTooLarge) << "the error of the failed write";
+        }
+        EXPECT_TRUE(platform::readFileOrEmpty(path) == "old file") << "the old file was replaced";
+        EXPECT_EQ(filesIn(dir.path), 1) << "no temporary file stays behind";
+    }
 }
