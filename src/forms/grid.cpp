@@ -82,6 +82,14 @@ std::uint64_t textBits(std::string_view s) {
     return v;
 }
 
+// Whether the bytes of s overlap those of v.
+template <typename T>
+bool overlaps(std::string_view s, const std::vector<T>& v) {
+    const auto* begin = reinterpret_cast<const char*>(v.data());
+    const std::less<const char*> before;
+    return !v.empty() && before(s.data(), begin + v.size() * sizeof(T)) && before(begin, s.data() + s.size());
+}
+
 // A slot holding the text of textBits, its length in the last byte.
 template <typename Slot>
 void store(Slot& slot, std::uint64_t bits, std::size_t length) {
@@ -138,8 +146,7 @@ void Grid::Column::setLong(Wide& w, std::string_view s, std::size_t r, std::size
         }
     }
     // A text of this column's store moves when the store grows: append a copy of it.
-    const std::less<const char*> before;
-    if (!chars.empty() && !before(s.data(), chars.data()) && before(s.data(), chars.data() + chars.size())) {
+    if (overlaps(s, chars)) {
         const std::string copy(s);
         setLong(w, copy, r, rows);
         return;
@@ -228,6 +235,10 @@ void Grid::Column::clear() {
 
 std::size_t Grid::Column::bytes() const {
     return narrow.capacity() * sizeof(Narrow) + wide.capacity() * sizeof(Wide) + chars.capacity();
+}
+
+bool Grid::Column::holds(std::string_view s) const {
+    return overlaps(s, narrow) || overlaps(s, wide) || overlaps(s, chars);
 }
 
 // The grid ---------------------------------------------------------------------------------------
@@ -343,6 +354,11 @@ std::size_t Grid::textBytes() const {
 }
 
 void Grid::addItem(std::string_view tabbed) {
+    // A text read from this grid: writing the first cell may move what the others are read from.
+    if (std::ranges::any_of(d_->cells, [tabbed](const Column& col) { return col.holds(tabbed); })) {
+        addItem(std::string(tabbed));
+        return;
+    }
     int r = rows();
     beginUpdate();
     setRows(r + 1);

@@ -181,6 +181,8 @@ private:
         void erase(std::size_t r);
         void clear();
         std::size_t bytes() const;
+        // Whether the bytes of s lie in the slots or the store, which the next write may move.
+        bool holds(std::string_view s) const;
 
     private:
         std::string_view longText(const Wide& w) const;

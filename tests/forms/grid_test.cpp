@@ -222,6 +222,27 @@ TEST(GridTexts, CopiesKeepTheirTextsAfterAWriteToEither) {
     expectTexts(copy, {{"", ""}, {"short", "34"}, {"the copy's own long text", ""}});
 }
 
+// A row added from a cell's own tabbed text: writing its first cell may move the slots or the
+// store the text lies in, and the other cells must still come from the text as it was.
+TEST(GridTexts, ARowAddedFromACellOfTheGridTakesThatCellsText) {
+    struct Case {
+        const char* what;
+        std::string cell, first, second;
+    };
+    const std::vector<Case> cases = {
+        {"in a narrow slot", "1\t2", "1", "2"},
+        {"in a wide slot", "12\t345", "12", "345"},
+        {"in the column's store", "2007001 first\t2007002 second", "2007001 first", "2007002 second"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Grid g("g", -1);
+        g.setText(1, 0, c.cell);
+        g.addItem(g.text(1, 0));
+        expectTexts(g, {{"", ""}, {c.cell, ""}, {c.first, c.second}});
+    }
+}
+
 // Random writes, row removals, shrinking and growing, clearing and copies against a plain model.
 TEST(GridTexts, AnyMixOfChangesReadsLikeAGridOfStrings) {
     Grid g("g", -1);

@@ -14,6 +14,7 @@ namespace fuzzinput {
 class Input {
 public:
     Input(const uint8_t* data, size_t size) : rest_(reinterpret_cast<const char*>(data), size) {}
+    bool empty() const { return rest_.empty(); }
     uint8_t byte() {
         if (rest_.empty()) return 0;
         uint8_t b = static_cast<uint8_t>(rest_.front());
