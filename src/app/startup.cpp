@@ -156,7 +156,7 @@ constexpr const char* kUpdateQuestion = "请问是否现在更新开奖号,建�
 constexpr const char* kHistoryPageHint = "请点击第2项:<<历史成绩查看>> 就可以使用软件了";
 
 // The folders below the data root are their owner's alone, as the data root is.
-void makeFolder(const fs::path& p) { ::mkdir(p.c_str(), 0700); }
+void makeFolder(const fs::path& p) { platform::makeOwnFolder(p); }
 
 // The three files that the backup folder keeps, by their names in the data folder.
 std::vector<std::string> backedUpNames(const data::Session& s) {
