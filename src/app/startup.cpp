@@ -292,6 +292,9 @@ void sizeWindowAndChooseGame(StartUp& c) {
     // folder is resolved once, and only the folders below it must be real ones.
     std::error_code ec;
     if (fs::path real = fs::canonical(s.dataFolder, ec); !ec) s.dataFolder = real;
+    // The folder that is locked is its owner's alone also where a link leads to it: any user who
+    // could open it could hold its lock. A folder of another user is shared on purpose.
+    platform::keepFolderToOwner(s.dataFolder);
     makeFolder(s.dataFolder / "QZQTEMP");
     s.tempFolder = s.dataFolder / "QZQTEMP";
     s.scratchFolder = s.tempFolder / "TEMP";

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/files.h"
+#include "platform/folder_lock.h"
 
 namespace platform {
 
@@ -261,7 +262,7 @@ DownloadResult Downloader::toFile(const DownloadRequest& r, const fs::path& fold
         res.status = DownloadStatus::NotStored;
         res.error = "cannot write " + tmpl;
     }
-    if (res.ok() && std::rename(tmpl.c_str(), target.c_str()) != 0) {
+    if (res.ok() && (!stillTheHeldFolder(folder) || std::rename(tmpl.c_str(), target.c_str()) != 0)) {
         res.status = DownloadStatus::NotStored;
         res.error = "cannot rename to " + target.string();
     }

@@ -53,6 +53,14 @@ void step() {
     if (stepHook) stepHook();
 }
 
+// False, with errno ESTALE, where the folder lies below a locked data folder whose path now
+// leads to another folder: the write must not land in a folder that another copy may hold.
+bool inPlace(const fs::path& folder) {
+    if (stillTheHeldFolder(folder)) return true;
+    errno = ESTALE;
+    return false;
+}
+
 // The note of a group of writeFilesTogether: the names of its files, one a line.
 constexpr const char* kGroupNote = ".replace-together";
 constexpr const char* kStagedSuffix = ".staged";
@@ -82,6 +90,7 @@ bool endsWith(const std::string& s, const std::string& tail) {
 // the note. A name whose staged file is gone was renamed before. False, with the note kept for
 // the next try, when a rename fails.
 bool finishGroup(const fs::path& folder) {
+    if (!inPlace(folder)) return false;  // the note in its place is not this group's
     const fs::path note = folder / kGroupNote;
     auto names = readFile(note);
     if (!names) return true;
@@ -94,8 +103,12 @@ bool finishGroup(const fs::path& folder) {
         pos = end + 1;
         if (!isPlainName(name)) continue;
         const fs::path staged = stagedPath(folder, name);
-        if (!fileExists(staged)) continue;
+        if (!fileExists(staged)) {
+            if (!inPlace(folder)) return false;  // not renamed before: in a folder put in its place
+            continue;
+        }
         step();
+        if (!inPlace(folder)) return false;
         if (std::rename(staged.c_str(), (folder / name).c_str()) != 0) ok = false;
     }
     if (!ok) return false;
@@ -118,6 +131,7 @@ int createTemporary(const fs::path& target, const fs::path& modeOf, fs::path& tm
     name += kTemporaryMark;
     std::random_device random;
     step();
+    if (!inPlace(dir)) return -1;
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string drawn = name;
         for (int i = 0; i < 6; ++i) drawn += kLetters[random() % (sizeof kLetters - 1)];
@@ -176,7 +190,8 @@ int writeThroughTemporary(const fs::path& p, const std::function<bool(int fd, co
     int result = ok ? 1 : -1;
     if (ok) {
         step();
-        if (replace ? std::rename(tmp.c_str(), p.c_str()) != 0 : !renameWhereFree(tmp, p))
+        if (!inPlace(p.parent_path())) result = -1;
+        else if (replace ? std::rename(tmp.c_str(), p.c_str()) != 0 : !renameWhereFree(tmp, p))
             result = !replace && errno == EEXIST ? 0 : -1;
     }
     if (result != 1) {
@@ -226,7 +241,7 @@ bool writeFilesTogether(const fs::path& folder, const std::vector<NamedBytes>& f
     }
     // A group of this run that stopped half way is completed first, so that its note cannot
     // name files of this one.
-    if (!finishGroup(folder)) return false;
+    if (!inPlace(folder) || !finishGroup(folder)) return false;
 
     std::vector<fs::path> staged;
     auto discard = [&] {

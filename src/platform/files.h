@@ -1,5 +1,7 @@
 // Whole-file reads and atomic writes. Every file that holds the person's data is written to a
-// temporary file in the same folder, flushed and renamed over the old one.
+// temporary file in the same folder, flushed and renamed over the old one. A write below a data
+// folder that this process holds locked fails, with errno ESTALE, once the folder's path leads to
+// another folder (see stillTheHeldFolder).
 #pragma once
 
 #include <filesystem>

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <functional>
@@ -17,9 +18,11 @@
 #include "app/program.h"
 #include "app/startup.h"
 #include "data/history_file.h"
+#include "data/settings.h"
 #include "filter/tolerance.h"
 #include "installation_fixture.h"
 #include "platform/files.h"
+#include "platform/folder_lock.h"
 #include "scripted_host.h"
 #include "stopped_writes.h"
 
@@ -109,6 +112,27 @@ protected:
     }
 
     static constexpr const char* kSavedDraw = "2026225123";
+
+    // A start that declines the update and ends, leaving the folders as the program makes them.
+    void startOnce() {
+        Copy once(install.programFolder);
+        once.host.answer(Answer::No);
+        once.start();
+        ASSERT_TRUE(once.prog->session.startupDone);
+    }
+
+    // A second copy started while the first saves is refused, and the save is on disk afterwards.
+    // Both copies run under the umask given; the copy that checks the save under the usual one.
+    void secondCopyRefusedWhileTheFirstSaves(mode_t umask = 022) {
+        const mode_t before = ::umask(umask);
+        heldInItsSave([&] {
+            Copy second(install.programFolder);
+            second.start();
+            expectRefused(second);
+        });
+        ::umask(before);
+        expectTheSaveOnDisk();
+    }
 
     void expectRefused(Copy& second) {
         ASSERT_EQ(second.host.messages.size(), 1u);
@@ -314,6 +338,264 @@ TEST_F(OneCopyPerDataFolder, AnotherUserCannotKeepTheOwnerFromStarting) {
         heldByAnotherUser(install.home, true, ownerStarts);
         EXPECT_EQ(fs::status(install.home / "FernoData").permissions() & fs::perms::all, fs::perms::owner_all)
             << "the data root is the owner's alone from this start on";
+    }
+}
+
+// An earlier version's lock, played as that version takes it: the lock file opened for writing
+// and created where missing, or for reading where it cannot be written, and locked. 0 when it
+// took the lock, otherwise errno; fd holds the open file.
+int lockAsAnEarlierVersion(const fs::path& folder, int& fd) {
+    const fs::path file = folder / ".lock";
+    fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0) fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return errno;
+    return ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+}
+
+// A running copy of an earlier version in a child process, holding its lock while whileHeld runs.
+void earlierVersionRunning(const fs::path& folder, const std::function<void()>& whileHeld) {
+    int ready[2], done[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(done), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(ready[0]);
+        ::close(done[1]);
+        int fd = -1;
+        char c = lockAsAnEarlierVersion(folder, fd) == 0 ? 'l' : 'n';
+        if (::write(ready[1], &c, 1) != 1) ::_exit(3);
+        (void)!::read(done[0], &c, 1);
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    ::close(done[0]);
+    char c = 0;
+    EXPECT_EQ(::read(ready[0], &c, 1), 1);
+    EXPECT_EQ(c, 'l') << "the earlier version could not take its lock";
+    if (c == 'l') whileHeld();
+    ::close(done[1]);
+    ::close(ready[0]);
+    ::waitpid(pid, nullptr, 0);
+}
+
+TEST_F(OneCopyPerDataFolder, ACopyOfAnEarlierVersionAndOneOfThisVersionNeverRunTogether) {
+    {
+        SCOPED_TRACE("the earlier version runs first");
+        startOnce();
+        earlierVersionRunning(dataFolder(), [&] {
+            const auto before = everything(install.home);
+            Copy second(install.programFolder);
+            second.start();
+            expectRefused(second);
+            EXPECT_EQ(everything(install.home), before) << "this version changed the earlier one's folder";
+        });
+    }
+    {
+        SCOPED_TRACE("this version runs first, held in its save");
+        fs::remove_all(install.home);
+        heldInItsSave([&] {
+            int fd = -1;
+            EXPECT_EQ(lockAsAnEarlierVersion(dataFolder(), fd), EWOULDBLOCK) << "the earlier version would run beside it";
+            if (fd >= 0) ::close(fd);
+        });
+        expectTheSaveOnDisk();
+    }
+}
+
+TEST_F(OneCopyPerDataFolder, ALockFileThatCannotBeUsedLeavesTheFolderLockToDecide) {
+    startOnce();
+    const fs::path lock = dataFolder() / ".lock";
+    const fs::path heldElsewhere = install.root / "held-elsewhere";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Case> cases = {
+        {"a folder", [&] { fs::create_directory(lock); }},
+        {"a link to nowhere", [&] { fs::create_symlink(install.root / "nowhere", lock); }},
+        // A copy of this user holds the file that the link leads to: no link is followed.
+        {"a link to a file that a copy of this user holds locked", [&] { fs::create_symlink(heldElsewhere / ".lock", lock); }},
+    };
+    fs::create_directory(heldElsewhere);
+    earlierVersionRunning(heldElsewhere, [&] {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string("the lock file is ") + c.what);
+            fs::remove_all(lock);
+            c.make();
+            {
+                Copy alone(install.programFolder);
+                alone.host.answer(Answer::No);
+                alone.start();
+                EXPECT_FALSE(alone.host.quitting());
+                EXPECT_TRUE(alone.prog->session.startupDone);
+            }
+            secondCopyRefusedWhileTheFirstSaves();
+        }
+    });
+}
+
+TEST_F(OneCopyPerDataFolder, AFolderPutInPlaceOfTheRunningCopysDataFolderTakesNoneOfItsWrites) {
+    startOnce();
+    const fs::path folder = dataFolder();
+    const fs::path movedAside = folder.string() + ".moved";
+    const fs::path firstSaid = install.root / "first-copy-said";
+    std::unique_ptr<Copy> second;
+    std::map<std::string, std::string> secondsFolder;
+    ASSERT_TRUE(testing_support::heldAtFileStep(
+        1 << 30,
+        [&] {
+            Copy first(install.programFolder);
+            first.host.answer(Answer::No);
+            first.start();
+            data::Session& s = first.prog->session;
+            const std::string history = data::ReadHistoryText(s) + kSavedDraw;
+            const std::size_t shown = first.host.messages.size();
+            testing_support::fileStepsLeft = 0;  // held before the save's first file step
+            const bool saved = data::SaveHistory(s, first.host, history);
+            std::string said = saved ? "saved" : "failed";
+            for (std::size_t i = shown; i < first.host.messages.size(); ++i) said += "\n" + first.host.messages[i].text;
+            platform::writeFileAtomic(firstSaid, said);
+        },
+        [&] {
+            // A restore or a sync tool moves the folder aside and puts a copy in its place; a
+            // copy started now holds the new folder.
+            fs::rename(folder, movedAside);
+            fs::copy(movedAside, folder, fs::copy_options::recursive);
+            second = std::make_unique<Copy>(install.programFolder);
+            second->host.answer(Answer::No);
+            second->start();
+            EXPECT_FALSE(second->host.quitting());
+            EXPECT_TRUE(second->prog->session.startupDone);
+            secondsFolder = everything(folder);
+        }));
+    EXPECT_EQ(platform::readFileOrEmpty(firstSaid), std::string("failed\n") + data::kSaveFailedMessage)
+        << "the first copy reported a save into a folder it no longer holds";
+    EXPECT_EQ(everything(folder), secondsFolder) << "the first copy wrote into the second's folder";
+    EXPECT_FALSE(data::ReadHistoryText(second->prog->session).ends_with(kSavedDraw));
+}
+
+// A linked data folder, a layout the program supports, whose folder another user could reach.
+TEST_F(OneCopyPerDataFolder, AnotherUserCannotHoldTheLockThroughALinkedDataFolder) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to run a process under another user id";
+    const auto openToAll = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                           fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(install.root, openToAll);
+    auto ownerStarts = [&] {
+        Copy owner(install.programFolder);
+        owner.host.answer(Answer::No);
+        owner.start();
+        EXPECT_FALSE(owner.host.quitting());
+        EXPECT_TRUE(owner.prog->session.startupDone) << "the other user kept the owner out";
+    };
+    auto everyFolderOpenToAll = [&](const fs::path& top) {
+        fs::permissions(top, openToAll);
+        for (const auto& e : fs::recursive_directory_iterator(top))
+            if (e.is_directory() && !e.is_symlink()) fs::permissions(e.path(), openToAll);
+    };
+    {
+        SCOPED_TRACE("the game's data folder a link to a folder the person made under the umask 022");
+        fs::remove_all(install.home);
+        ownerStarts();
+        const fs::path folder = dataFolder();
+        const fs::path shared = install.root / "shared";
+        fs::create_directory(shared);
+        fs::rename(folder, shared / folder.filename());
+        everyFolderOpenToAll(shared);
+        fs::create_directory_symlink(shared / folder.filename(), folder);
+        ownerStarts();
+        heldByAnotherUser(shared, false, ownerStarts);
+        EXPECT_EQ(fs::status(shared / folder.filename()).permissions() & fs::perms::all, fs::perms::owner_all);
+    }
+    {
+        SCOPED_TRACE("the data root a link to an earlier version's installation");
+        fs::remove_all(install.home);
+        ownerStarts();
+        const fs::path earlier = install.root / "earlier";
+        fs::create_directory(earlier);
+        fs::rename(install.home / "FernoData", earlier / "FernoData");
+        everyFolderOpenToAll(earlier);
+        fs::create_directory_symlink(earlier / "FernoData", install.home / "FernoData");
+        ownerStarts();
+        heldByAnotherUser(earlier, false, ownerStarts);
+    }
+}
+
+// Where the file system cannot lock a folder, the lock file alone keeps a second copy out.
+class OneCopyWhereFoldersCannotBeLocked : public OneCopyPerDataFolder {
+protected:
+    void SetUp() override { platform::pretendFoldersCannotBeLocked(true); }
+    void TearDown() override { platform::pretendFoldersCannotBeLocked(false); }
+
+    // Runs the work as the person who owns the data: here, or where this process is root (which
+    // may open any file) in a child process under another user id that owns the installation.
+    void asThePerson(const std::function<void()>& work) {
+        if (::geteuid() != 0) return work();
+        // Every file is the person's but the lock file, which stays as it was made.
+        for (const auto& e : fs::recursive_directory_iterator(install.root))
+            if (e.path().filename() != ".lock") {
+                ASSERT_EQ(::lchown(e.path().c_str(), kPerson, kPerson), 0);
+            }
+        ASSERT_EQ(::chown(install.root.c_str(), kPerson, kPerson), 0);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(kPerson) != 0 || ::setuid(kPerson) != 0) ::_exit(2);
+            work();
+            ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the person's run failed (status " << status << ")";
+    }
+
+    static constexpr uid_t kPerson = 65534;
+};
+
+TEST_F(OneCopyWhereFoldersCannotBeLocked, ALockFileThatCannotBeWrittenStillKeepsTheSecondCopyOut) {
+    {
+        SCOPED_TRACE("the person's lock file made 0400");
+        asThePerson([&] {
+            startOnce();
+            ASSERT_EQ(::chmod((dataFolder() / ".lock").c_str(), 0400), 0);
+            secondCopyRefusedWhileTheFirstSaves();
+        });
+    }
+    {
+        SCOPED_TRACE("a umask that leaves the owner no write right");
+        fs::remove_all(install.home);
+        asThePerson([&] {
+            startOnce();
+            fs::remove(dataFolder() / ".lock");  // made again under the umask
+            secondCopyRefusedWhileTheFirstSaves(0277);
+        });
+    }
+}
+
+TEST_F(OneCopyWhereFoldersCannotBeLocked, ALockFileThatAStartAsRootLeftKeepsTheSecondCopyOut) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to start the program as root";
+    {
+        SCOPED_TRACE("the earlier version's lock file, made by root under the umask 022");
+        asThePerson([&] { startOnce(); });
+        const fs::path lock = dataFolder() / ".lock";
+        fs::remove(lock);
+        const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_EXCL, 0644);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+        asThePerson([&] { secondCopyRefusedWhileTheFirstSaves(); });
+    }
+    {
+        SCOPED_TRACE("the lock file made by this version started as root");
+        fs::remove_all(install.home);
+        asThePerson([&] { startOnce(); });
+        const fs::path lock = dataFolder() / ".lock";
+        fs::remove(lock);
+        const mode_t before = ::umask(0277);
+        startOnce();
+        ::umask(before);
+        struct stat st {};
+        ASSERT_EQ(::stat(lock.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, kPerson);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+        asThePerson([&] { secondCopyRefusedWhileTheFirstSaves(); });
     }
 }
 
