@@ -10,6 +10,7 @@
 
 #include "data/history_file.h"
 #include "data/settings.h"
+#include "platform/folder_lock.h"
 #include "support/bench_support.h"
 
 namespace {
@@ -20,6 +21,7 @@ struct SscInstallation {
     fs::path folder;
     data::Session session;
     std::string historyText;
+    platform::FolderLock lock;  // held as the program holds its data folder, so a save checks it
 
     explicit SscInstallation(int records) {
         folder = fs::temp_directory_path() / ("ferno-bench-" + std::to_string(std::random_device{}()));
@@ -34,8 +36,10 @@ struct SscInstallation {
         std::fwrite(stored.data(), 1, stored.size(), f);
         std::fclose(f);
         data::WriteSettingsFile(session);
+        lock.take(folder);
     }
     ~SscInstallation() {
+        lock.release();
         std::error_code ec;
         fs::remove_all(folder, ec);
     }
