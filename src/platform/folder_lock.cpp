@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -57,6 +58,48 @@ int openLockFile(const fs::path& folder) {
     return fd;
 }
 
+// A line of the kernel's table of locks, "1: FLOCK  ADVISORY  WRITE 1234 fe:00:5678 0 EOF": the
+// kind of lock, the process that placed it and the file as "device:inode", the numbers in hex.
+struct LockLine {
+    std::string kind, file;
+    long long pid = 0;
+    bool waiting = false;  // "->": a process waiting for the lock, not holding it
+};
+std::optional<LockLine> parseLockLine(const std::string& line) {
+    LockLine l;
+    l.waiting = line.find("->") != std::string::npos;
+    std::istringstream fields(l.waiting ? line.substr(line.find("->") + 2) : line.substr(line.find(':') + 1));
+    std::string mode, access;
+    if (!(fields >> l.kind >> mode >> access >> l.pid >> l.file)) return std::nullopt;
+    return l;
+}
+
+// The open file as the kernel's table of locks names it. Its device numbers need not be those of
+// fstat (btrfs gives each subvolume numbers of its own), so a read lock of this descriptor's own,
+// which no flock conflicts with, is placed for a moment and read back from the descriptor's
+// fdinfo. Where that cannot be done, the numbers of fstat, in hex as the table writes them.
+std::string nameInLockTable(int fd) {
+    struct flock probe {};
+    probe.l_type = F_RDLCK;
+    probe.l_whence = SEEK_SET;
+    if (::fcntl(fd, F_OFD_SETLK, &probe) == 0) {
+        std::ifstream info("/proc/self/fdinfo/" + std::to_string(fd));
+        std::string line, name;
+        while (name.empty() && std::getline(info, line))
+            if (line.rfind("lock:", 0) == 0)
+                if (auto l = parseLockLine(line.substr(5)); l && l->kind == "OFDLCK") name = l->file;
+        probe.l_type = F_UNLCK;
+        ::fcntl(fd, F_OFD_SETLK, &probe);
+        if (!name.empty()) return name;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return {};
+    char name[64];
+    std::snprintf(name, sizeof name, "%02x:%02x:%llu", ::major(st.st_dev), ::minor(st.st_dev),
+                  static_cast<unsigned long long>(st.st_ino));
+    return name;
+}
+
 // The effective user id of a process, or -1 when it cannot be read.
 long long userOfProcess(long long pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -72,24 +115,16 @@ long long userOfProcess(long long pid) {
 }
 
 // True where a process of this user holds an flock on the open file, by the kernel's table of
-// locks: "1: FLOCK  ADVISORY  WRITE 1234 08:01:5678 0 EOF", the device's numbers in hex. A holder
-// that cannot be named counts as another user's.
+// locks. A holder that cannot be named counts as another user's.
 bool heldByThisUser(int fd) {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) return false;
+    const std::string file = nameInLockTable(fd);
+    if (file.empty()) return false;
     std::ifstream locks("/proc/locks");
     std::string line;
     while (std::getline(locks, line)) {
-        if (line.find("->") != std::string::npos) continue;  // a process waiting for the lock
-        std::istringstream fields(line);
-        std::string id, kind, mode, access, file;
-        long long pid = 0;
-        if (!(fields >> id >> kind >> mode >> access >> pid >> file) || kind != "FLOCK") continue;
-        unsigned major = 0, minor = 0;
-        unsigned long long inode = 0;
-        if (std::sscanf(file.c_str(), "%x:%x:%llu", &major, &minor, &inode) != 3) continue;
-        if (major != ::major(st.st_dev) || minor != ::minor(st.st_dev) || inode != st.st_ino) continue;
-        if (pid > 0 && userOfProcess(pid) == static_cast<long long>(::geteuid())) return true;
+        auto l = parseLockLine(line);
+        if (!l || l->waiting || l->kind != "FLOCK" || l->file != file) continue;
+        if (l->pid > 0 && userOfProcess(l->pid) == static_cast<long long>(::geteuid())) return true;
     }
     return false;
 }
