@@ -83,9 +83,11 @@ protected:
         return {};
     }
 
-    // The first copy in a child process, held in the middle of its save (its files staged) while
-    // whileHeld runs here; then it finishes the save and ends.
-    void heldInItsSave(const std::function<void()>& whileHeld) {
+    // The first copy in a child process, held in the middle of its save (by default with its first
+    // file staged) while whileHeld runs here; then it finishes the save, tells afterSave whether it
+    // saved, and ends.
+    void heldInItsSave(const std::function<void()>& whileHeld, int stepsIntoTheSave = 7,
+                       const std::function<void(bool saved, Copy& first)>& afterSave = {}) {
         ASSERT_TRUE(testing_support::heldAtFileStep(
             1 << 30,
             [&] {
@@ -94,8 +96,9 @@ protected:
                 first.start();
                 data::Session& s = first.prog->session;
                 const std::string history = data::ReadHistoryText(s) + kSavedDraw;
-                testing_support::fileStepsLeft = 7;  // held with its first file staged
-                data::SaveHistory(s, first.host, history);
+                testing_support::fileStepsLeft = stepsIntoTheSave;
+                const bool saved = data::SaveHistory(s, first.host, history);
+                if (afterSave) afterSave(saved, first);
             },
             whileHeld));
     }
@@ -441,21 +444,7 @@ TEST_F(OneCopyPerDataFolder, AFolderPutInPlaceOfTheRunningCopysDataFolderTakesNo
     const fs::path firstSaid = install.root / "first-copy-said";
     std::unique_ptr<Copy> second;
     std::map<std::string, std::string> secondsFolder;
-    ASSERT_TRUE(testing_support::heldAtFileStep(
-        1 << 30,
-        [&] {
-            Copy first(install.programFolder);
-            first.host.answer(Answer::No);
-            first.start();
-            data::Session& s = first.prog->session;
-            const std::string history = data::ReadHistoryText(s) + kSavedDraw;
-            const std::size_t shown = first.host.messages.size();
-            testing_support::fileStepsLeft = 0;  // held before the save's first file step
-            const bool saved = data::SaveHistory(s, first.host, history);
-            std::string said = saved ? "saved" : "failed";
-            for (std::size_t i = shown; i < first.host.messages.size(); ++i) said += "\n" + first.host.messages[i].text;
-            platform::writeFileAtomic(firstSaid, said);
-        },
+    heldInItsSave(
         [&] {
             // A restore or a sync tool moves the folder aside and puts a copy in its place; a
             // copy started now holds the new folder.
@@ -467,7 +456,14 @@ TEST_F(OneCopyPerDataFolder, AFolderPutInPlaceOfTheRunningCopysDataFolderTakesNo
             EXPECT_FALSE(second->host.quitting());
             EXPECT_TRUE(second->prog->session.startupDone);
             secondsFolder = everything(folder);
-        }));
+        },
+        0,  // held before the save's first file step
+        [&](bool saved, Copy& first) {
+            // What the save told: its result and its last message.
+            std::string said = saved ? "saved" : "failed";
+            if (!first.host.messages.empty()) said += "\n" + first.host.messages.back().text;
+            platform::writeFileAtomic(firstSaid, said);
+        });
     EXPECT_EQ(platform::readFileOrEmpty(firstSaid), std::string("failed\n") + data::kSaveFailedMessage)
         << "the first copy reported a save into a folder it no longer holds";
     EXPECT_EQ(everything(folder), secondsFolder) << "the first copy wrote into the second's folder";
