@@ -39,7 +39,6 @@ struct SscInstallation {
         lock.take(folder);
     }
     ~SscInstallation() {
-        lock.release();
         std::error_code ec;
         fs::remove_all(folder, ec);
     }

@@ -241,7 +241,7 @@ bool writeFilesTogether(const fs::path& folder, const std::vector<NamedBytes>& f
     }
     // A group of this run that stopped half way is completed first, so that its note cannot
     // name files of this one.
-    if (!inPlace(folder) || !finishGroup(folder)) return false;
+    if (!finishGroup(folder)) return false;  // also where the folder is no longer in its place
 
     std::vector<fs::path> staged;
     auto discard = [&] {

@@ -167,9 +167,9 @@ bool isBelow(const fs::path& p, const fs::path& folder) {
 FolderLock::Result FolderLock::take(const fs::path& folder) {
     release();
     struct stat folderStat {};
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0 && !foldersUnlockable) {
-        const int e = lockWithoutWaiting(fd);
+    if (!foldersUnlockable) {
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const int e = fd >= 0 ? lockWithoutWaiting(fd) : ENOLCK;
         if (e == 0) {
             // An earlier version's lock: held by a copy of this user, it keeps this one out.
             fileFd_ = openLockFile(folder);
@@ -186,13 +186,12 @@ FolderLock::Result FolderLock::take(const fs::path& folder) {
             if (::fstat(fd, &folderStat) == 0) rememberHeldFolder(this, folder, folderStat);
             return Result::Taken;
         }
-        ::close(fd);
+        if (fd >= 0) ::close(fd);
         if (e == EWOULDBLOCK) return Result::HeldByOther;
-        // A file system that locks no folders (a network share): the lock file below.
-    } else if (fd >= 0) {
-        ::close(fd);
+        // A folder that cannot be opened, or a file system that locks no folders (a network
+        // share): the lock file below.
     }
-    fd = openLockFile(folder);
+    const int fd = openLockFile(folder);
     if (fd < 0) return Result::Unavailable;
     const int e = lockWithoutWaiting(fd);
     if (e != 0) {

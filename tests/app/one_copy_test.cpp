@@ -116,6 +116,15 @@ protected:
 
     static constexpr const char* kSavedDraw = "2026225123";
 
+    // The owner's start while another user holds what it can of the data home.
+    void expectTheOwnerStarts() {
+        Copy owner(install.programFolder);
+        owner.host.answer(Answer::No);
+        owner.start();
+        EXPECT_FALSE(owner.host.quitting());
+        EXPECT_TRUE(owner.prog->session.startupDone) << "the other user kept the owner out";
+    }
+
     // A start that declines the update and ends, leaving the folders as the program makes them.
     void startOnce() {
         Copy once(install.programFolder);
@@ -254,50 +263,68 @@ TEST_F(OneCopyPerDataFolder, LinkInTheLockFilesPlaceBeforeAnyCopyRuns) {
     expectTheSaveOnDisk();
 }
 
-// Another local user opens and locks whatever of the data home it can reach, in a child process
-// under its own user and group ids, and holds it while the owner starts here.
-void heldByAnotherUser(const fs::path& home, bool onlyTheLockFile, const std::function<void()>& whileHeld) {
+// Runs hold in a child process, which tells this process what hold answered and waits; whileHeld
+// runs here meanwhile with that answer, and the child ends after it. Nothing runs here when the
+// child ended untold. The child's exit status: 0, 3 when it could not tell, or hold's own exit.
+int whileAChildHolds(const std::function<char()>& hold, const std::function<void(char answer)>& whileHeld) {
     int ready[2], done[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    ASSERT_EQ(::pipe(done), 0);
+    if (::pipe(ready) != 0) return -1;
+    if (::pipe(done) != 0) {
+        ::close(ready[0]);
+        ::close(ready[1]);
+        return -1;
+    }
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(ready[0]);
         ::close(done[1]);
-        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
-        std::vector<int> held;
-        auto lockAll = [&](const fs::path& p, bool folder) {
-            const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
-            if (fd < 0) return;
-            ::flock(fd, LOCK_EX | LOCK_NB);
-            struct flock range {};
-            range.l_type = F_RDLCK;
-            range.l_whence = SEEK_SET;
-            if (!folder) ::fcntl(fd, F_OFD_SETLK, &range);
-            held.push_back(fd);
-        };
-        std::error_code ec;
-        for (auto it = fs::recursive_directory_iterator(home, fs::directory_options::skip_permission_denied, ec);
-             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-            const bool folder = it->is_directory(ec);
-            if (onlyTheLockFile ? it->path().filename() == ".lock" : true) lockAll(it->path(), folder);
-            // A lock file of its own where it may create one.
-            if (folder && !onlyTheLockFile) lockAll(it->path() / ".lock", false);
-        }
-        char c = 'r';
+        char c = hold();
         if (::write(ready[1], &c, 1) != 1) ::_exit(3);
         (void)!::read(done[0], &c, 1);
-        ::_exit(held.empty() ? 4 : 0);
+        ::_exit(0);
     }
     ::close(ready[1]);
     ::close(done[0]);
     char c = 0;
-    ASSERT_EQ(::read(ready[0], &c, 1), 1) << "the other user's process could not start";
-    whileHeld();
+    if (::read(ready[0], &c, 1) == 1) whileHeld(c);
     ::close(done[1]);
     ::close(ready[0]);
     int status = 0;
     ::waitpid(pid, &status, 0);
+    return status;
+}
+
+// Another local user opens and locks whatever of the data home it can reach, in a child process
+// under its own user and group ids, and holds it while the owner starts here.
+void heldByAnotherUser(const fs::path& home, bool onlyTheLockFile, const std::function<void()>& whileHeld) {
+    bool started = false;
+    const int status = whileAChildHolds(
+        [&] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+            auto lockAll = [&](const fs::path& p, bool folder) {
+                const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
+                if (fd < 0) return;  // the descriptors stay open until the child ends
+                ::flock(fd, LOCK_EX | LOCK_NB);
+                struct flock range {};
+                range.l_type = F_RDLCK;
+                range.l_whence = SEEK_SET;
+                if (!folder) ::fcntl(fd, F_OFD_SETLK, &range);
+            };
+            std::error_code ec;
+            for (auto it = fs::recursive_directory_iterator(home, fs::directory_options::skip_permission_denied, ec);
+                 !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+                const bool folder = it->is_directory(ec);
+                if (onlyTheLockFile ? it->path().filename() == ".lock" : true) lockAll(it->path(), folder);
+                // A lock file of its own where it may create one.
+                if (folder && !onlyTheLockFile) lockAll(it->path() / ".lock", false);
+            }
+            return 'r';
+        },
+        [&](char) {
+            started = true;
+            whileHeld();
+        });
+    ASSERT_TRUE(started) << "the other user's process could not start";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 2 && WEXITSTATUS(status) != 3);
 }
 
@@ -314,13 +341,7 @@ TEST_F(OneCopyPerDataFolder, AnotherUserCannotKeepTheOwnerFromStarting) {
         ASSERT_TRUE(once.prog->session.startupDone);
         ::chmod(install.home.c_str(), 0755);
     };
-    auto ownerStarts = [&] {
-        Copy owner(install.programFolder);
-        owner.host.answer(Answer::No);
-        owner.start();
-        EXPECT_FALSE(owner.host.quitting());
-        EXPECT_TRUE(owner.prog->session.startupDone) << "the other user kept the owner out";
-    };
+    auto ownerStarts = [&] { expectTheOwnerStarts(); };
 
     {
         SCOPED_TRACE("the folders as the program makes them");
@@ -357,28 +378,18 @@ int lockAsAnEarlierVersion(const fs::path& folder, int& fd) {
 
 // A running copy of an earlier version in a child process, holding its lock while whileHeld runs.
 void earlierVersionRunning(const fs::path& folder, const std::function<void()>& whileHeld) {
-    int ready[2], done[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    ASSERT_EQ(::pipe(done), 0);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(ready[0]);
-        ::close(done[1]);
-        int fd = -1;
-        char c = lockAsAnEarlierVersion(folder, fd) == 0 ? 'l' : 'n';
-        if (::write(ready[1], &c, 1) != 1) ::_exit(3);
-        (void)!::read(done[0], &c, 1);
-        ::_exit(0);
-    }
-    ::close(ready[1]);
-    ::close(done[0]);
-    char c = 0;
-    EXPECT_EQ(::read(ready[0], &c, 1), 1);
-    EXPECT_EQ(c, 'l') << "the earlier version could not take its lock";
-    if (c == 'l') whileHeld();
-    ::close(done[1]);
-    ::close(ready[0]);
-    ::waitpid(pid, nullptr, 0);
+    bool told = false;
+    whileAChildHolds(
+        [&] {
+            int fd = -1;
+            return lockAsAnEarlierVersion(folder, fd) == 0 ? 'l' : 'n';
+        },
+        [&](char answer) {
+            told = true;
+            EXPECT_EQ(answer, 'l') << "the earlier version could not take its lock";
+            if (answer == 'l') whileHeld();
+        });
+    EXPECT_TRUE(told);
 }
 
 TEST_F(OneCopyPerDataFolder, ACopyOfAnEarlierVersionAndOneOfThisVersionNeverRunTogether) {
@@ -476,13 +487,7 @@ TEST_F(OneCopyPerDataFolder, AnotherUserCannotHoldTheLockThroughALinkedDataFolde
     const auto openToAll = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                            fs::perms::others_read | fs::perms::others_exec;
     fs::permissions(install.root, openToAll);
-    auto ownerStarts = [&] {
-        Copy owner(install.programFolder);
-        owner.host.answer(Answer::No);
-        owner.start();
-        EXPECT_FALSE(owner.host.quitting());
-        EXPECT_TRUE(owner.prog->session.startupDone) << "the other user kept the owner out";
-    };
+    auto ownerStarts = [&] { expectTheOwnerStarts(); };
     auto everyFolderOpenToAll = [&](const fs::path& top) {
         fs::permissions(top, openToAll);
         for (const auto& e : fs::recursive_directory_iterator(top))
